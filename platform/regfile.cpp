@@ -7,15 +7,22 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include <cctype>
+#include <optional>
 
 namespace platform {
 
 namespace {
 
 constexpr char kFirstLine[] = "REGEDIT4";
+// The first line of the registry editor's Unicode export, which it writes in
+// UTF-16LE with a byte-order mark; the same text in UTF-8 reads as well.
+constexpr char kUnicodeFirstLine[] = "Windows Registry Editor Version 5.00";
+constexpr char kUtf16LeMark[] = "\xff\xfe";
+constexpr char kUtf8Mark[] = "\xef\xbb\xbf";
 constexpr char kLineEnd[] = "\r\n";
 // The registry editor breaks a hex list once a line has reached this many
 // columns, with ",\" and an indent of two blanks on the next line.
@@ -174,9 +181,26 @@ bool startsWithNoCase(const QByteArray &text, const char *prefix)
     return text.size() >= n && qstrnicmp(text.constData(), prefix, n) == 0;
 }
 
+// What a text value of the Unicode export holds as hex (UTF-16LE code
+// units, with their NULs) in code page 932, as the game reads every text. A
+// character that the code page has no code for becomes '?'; a last odd byte
+// is half a code unit and no character.
+QByteArray narrowedText(const QByteArray &utf16)
+{
+    QString text(utf16.size() / 2, Qt::Uninitialized);
+    qFromLittleEndian<char16_t>(utf16.constData(), text.size(), text.data());
+    return toCp932(text);
+}
+
+bool isTextType(quint32 type)
+{
+    return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
+}
+
 // The data after "Name"=, into type and bytes. False when it is none of the
-// known forms.
-bool parseData(const QByteArray &text, quint32 *type, QByteArray *data)
+// known forms. `unicode`: the line comes from a Unicode export, whose text
+// values in hex are UTF-16LE.
+bool parseData(const QByteArray &text, bool unicode, quint32 *type, QByteArray *data)
 {
     const QByteArray rest = text.trimmed();
     if (rest.startsWith('"')) {
@@ -199,15 +223,19 @@ bool parseData(const QByteArray &text, quint32 *type, QByteArray *data)
     }
     if (startsWithNoCase(rest, "hex(")) {
         const qsizetype close = rest.indexOf("):");
-        return close > 0 && parseHexNumber(rest.mid(4, close - 4), kMaxTypeDigits, type) &&
-               parseHexList(rest.mid(close + 2), data);
+        if (close <= 0 || !parseHexNumber(rest.mid(4, close - 4), kMaxTypeDigits, type) ||
+            !parseHexList(rest.mid(close + 2), data))
+            return false;
+        if (unicode && isTextType(*type))
+            *data = narrowedText(*data);
+        return true;
     }
     return false;
 }
 
 // Reads the value whose line is lines[*at], with the continuation lines of a
 // hex list, and moves *at past them. *deletes tells a `"Name"=-` line.
-RegValue readValue(const QList<QByteArray> &lines, qsizetype *at, bool *deletes)
+RegValue readValue(const QList<QByteArray> &lines, bool unicode, qsizetype *at, bool *deletes)
 {
     *deletes = false;
     RegValue value;
@@ -244,7 +272,7 @@ RegValue readValue(const QList<QByteArray> &lines, qsizetype *at, bool *deletes)
     }
     if (data == "-") {
         *deletes = true;
-    } else if (!parseData(data, &value.type, &value.data)) {
+    } else if (!parseData(data, unicode, &value.type, &value.data)) {
         value.kind = RegValue::Kind::Unreadable;
         value.type = REG_NONE;
         value.data.clear();
@@ -252,6 +280,81 @@ RegValue readValue(const QList<QByteArray> &lines, qsizetype *at, bool *deletes)
     }
     *at += used;
     return value;
+}
+
+// A file's text as the lines are read: code page 932 bytes.
+struct FileText {
+    QByteArray bytes;
+    bool unicode = false; // from a Unicode export
+    bool damaged = false; // bytes that are no text of its encoding
+};
+
+// The text in code page 932. A character that the code page has no code for
+// becomes '?', and so does one that it would write as an ASCII byte (U+00A5
+// YEN SIGN as 0x5C): that byte would be read as a quote, a backslash or a
+// bracket of the file's syntax.
+QByteArray narrowedLines(const QString &text)
+{
+    QByteArray out = toCp932(text);
+    // The code page writes each character on its own, so the two run side by
+    // side: one or two UTF-16 units against one or two bytes.
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < text.size() && at < out.size();) {
+        const QChar c = text[i];
+        i += c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const auto b = static_cast<unsigned char>(out[at]);
+        if (isCp932LeadByte(b) && at + 1 < out.size()) {
+            at += 2;
+            continue;
+        }
+        if (c.unicode() >= 0x80 && b < 0x80)
+            out[at] = '?';
+        ++at;
+    }
+    return out;
+}
+
+bool hasLoneSurrogate(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+FileText fileText(const QByteArray &file)
+{
+    FileText result;
+    std::optional<QStringConverter::Encoding> encoding;
+    qsizetype start = 0;
+    if (file.startsWith(kUtf16LeMark)) {
+        encoding = QStringConverter::Utf16LE;
+        start = qstrlen(kUtf16LeMark);
+    } else if (file.startsWith(kUtf8Mark)) {
+        encoding = QStringConverter::Utf8;
+        start = qstrlen(kUtf8Mark);
+    } else if (file.startsWith(kUnicodeFirstLine)) {
+        encoding = QStringConverter::Utf8;
+    }
+    if (!encoding) {
+        result.bytes = file;
+        return result;
+    }
+    result.unicode = true;
+    QStringDecoder decoder(*encoding, QStringConverter::Flag::Stateless |
+                                          QStringConverter::Flag::ConvertInitialBom);
+    QByteArrayView encoded = QByteArrayView(file).sliced(start);
+    // A last odd byte is half a code unit: no character, and no line.
+    const bool halfUnit = *encoding == QStringConverter::Utf16LE && encoded.size() % 2 != 0;
+    if (halfUnit)
+        encoded.chop(1);
+    const QString text = decoder.decode(encoded);
+    result.damaged = decoder.hasError() || halfUnit || hasLoneSurrogate(text);
+    result.bytes = narrowedLines(text);
+    return result;
 }
 
 QByteArray hexList(qsizetype column, quint32 type, const QByteArray &data)
@@ -333,16 +436,19 @@ RegKey &RegHive::createKey(const QByteArray &path)
     return *keys.insert(at, RegKey{path, {}});
 }
 
-RegHive RegHive::parse(const QByteArray &text)
+RegHive RegHive::parse(const QByteArray &file)
 {
     RegHive hive;
-    QList<QByteArray> lines = text.split('\n');
+    const FileText text = fileText(file);
+    const bool unicode = text.unicode;
+    hive.damaged = text.damaged;
+    QList<QByteArray> lines = text.bytes.split('\n');
     for (QByteArray &line : lines) {
         if (line.endsWith('\r'))
             line.chop(1);
     }
     qsizetype at = 0;
-    if (!lines.isEmpty() && lines.front().trimmed() == kFirstLine)
+    if (!lines.isEmpty() && lines.front().trimmed() == (unicode ? kUnicodeFirstLine : kFirstLine))
         ++at;
     else
         hive.damaged = true;
@@ -417,7 +523,7 @@ RegHive RegHive::parse(const QByteArray &text)
             continue;
         }
         bool deletes = false;
-        RegValue value = readValue(lines, &at, &deletes);
+        RegValue value = readValue(lines, unicode, &at, &deletes);
         RegKey &into = hive.keys[key];
         if (value.kind == RegValue::Kind::Junk) {
             into.values.append(value);

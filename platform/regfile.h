@@ -16,13 +16,28 @@
 // came in. Names and data are kept as the file's bytes (code page 932);
 // names and key paths compare without regard to ASCII or Unicode case.
 //
+// The registry editor's Unicode export reads as well, so that records
+// brought from Windows count: "Windows Registry Editor Version 5.00" as its
+// first line, in UTF-16LE with a byte-order mark, or in UTF-8 with or without
+// one. Its lines read by the same rules; they are kept in code page 932, as
+// the game reads every text, and written back as REGEDIT4:
+// - quoted texts, names and key paths: a character that the code page has no
+//   code for becomes '?' (also one it would write as an ASCII byte, such as
+//   U+00A5 YEN SIGN);
+// - hex(1), hex(2) and hex(7) values, whose data are UTF-16LE there: their
+//   code units, NULs included, in code page 932 the same way;
+// - dword, hex and the other hex(n) values: as they are.
+// A byte-order mark before a REGEDIT4 line, text that is not UTF-16 or UTF-8
+// (an odd byte count, a lone surrogate) mark the hive damaged.
+//
 // A damaged file is read as far as it goes and never makes anything crash:
 // - A value line that cannot be understood stays in its key as an
 //   unreadable value (its lines are kept and written back unchanged); reading
 //   it fails, the values around it read as usual. Text that is no value line
 //   at all stays in its key the same way but has no name.
-// - Lines before the first key header, a missing "REGEDIT4" first line and a
-//   file over kMaxHiveFileSize (not read at all) mark the hive damaged.
+// - Lines before the first key header, a missing first line ("REGEDIT4", or
+//   the Unicode export's) and a file over kMaxHiveFileSize (not read at all)
+//   mark the hive damaged.
 // - `[-key]` and `"Name"=-` delete, as importing the file would: the key with
 //   its subkeys, or the value, as read so far. A later header or value of the
 //   same name adds to the key or replaces the value read before. Comments
@@ -83,7 +98,8 @@ struct RegHive {
     // (never the root itself), each placed after its parent's last subkey.
     RegKey &createKey(const QByteArray &path);
 
-    static RegHive parse(const QByteArray &text);
+    // The hive that a file of these bytes holds (REGEDIT4 or a Unicode export).
+    static RegHive parse(const QByteArray &file);
     QByteArray serialise() const;
 };
 

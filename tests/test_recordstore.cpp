@@ -41,6 +41,20 @@ QByteArray hive(const QString &valueLines)
     return regText("REGEDIT4\n\n" + Header + "\n" + valueLines + "\n");
 }
 
+// The same as the registry editor's Unicode export writes it on Windows:
+// UTF-16LE with a byte-order mark.
+QByteArray windowsExport(const QString &valueLines)
+{
+    QString text = "Windows Registry Editor Version 5.00\n\n" + Header + "\n" + valueLines + "\n";
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    QByteArray out = "\xff\xfe";
+    for (QChar c : text) {
+        out.append(char(c.unicode() & 0xff));
+        out.append(char(c.unicode() >> 8));
+    }
+    return out;
+}
+
 QString dword(const QString &name, int value)
 {
     return QStringLiteral("\"%1\"=dword:%2\n").arg(name).arg(quint32(value), 8, 16, QChar('0'));
@@ -181,6 +195,11 @@ private Q_SLOTS:
         QTest::newRow("complete") << hive(lengthsToDates(1000, 800, 600) + sexes()) << QStringList()
                                   << "1000 800 600 | " + names + " | " + dates + " | 2 3 1" << true
                                   << false;
+        QTest::newRow("brought from Windows")
+            << windowsExport(lengthsToDates(16001, 800, 600) + sexes()) << QStringList()
+            << "16001 800 600 | " + names + " | " + dates + " | 2 3 1" << true << true;
+        QTest::newRow("brought from Windows, the key without values")
+            << windowsExport("") << QStringList{ReadError} << empty << false << false;
         QTest::newRow("out of order: lengths zeroed, the rest kept")
             << hive(lengthsToDates(100, 200, 50) + sexes()) << QStringList()
             << "0 0 0 | " + names + " | " + dates + " | 2 3 1" << false << false;

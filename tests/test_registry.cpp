@@ -52,6 +52,47 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// What the registry editor's Unicode export holds for text written with "\n":
+// CRLF line ends, UTF-16LE with a byte-order mark.
+QByteArray utf16Export(const QString &text)
+{
+    QString crlf = text;
+    crlf.replace(u'\n', QStringLiteral("\r\n"));
+    QByteArray out = "\xff\xfe";
+    for (QChar c : crlf) {
+        out.append(char(c.unicode() & 0xff));
+        out.append(char(c.unicode() >> 8));
+    }
+    return out;
+}
+
+// UTF-16LE code units, as the registry keeps texts.
+QByteArray utf16(const QString &text)
+{
+    return utf16Export(text).mid(2);
+}
+
+// A hex value line as the registry editor writes it: a list of bytes broken
+// with ",\" once a line has reached 77 columns, the next line indented by
+// two blanks.
+QString hexLine(const QString &head, const QByteArray &bytes)
+{
+    QString line = head;
+    qsizetype column = head.size();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        line += QString::fromLatin1(bytes.mid(i, 1).toHex());
+        if (i + 1 == bytes.size())
+            break;
+        line += ',';
+        column += 3;
+        if (column >= 77) {
+            line += QStringLiteral("\\\n  ");
+            column = 2;
+        }
+    }
+    return line + '\n';
+}
+
 } // namespace
 
 class TestRegistry : public QObject {
@@ -348,12 +389,6 @@ private Q_SLOTS:
             << "REGEDIT4\n\n" + QByteArray(key).replace("\r\n", "\n") << true << false;
         QTest::newRow("unreadable value")
             << "file" << hiveWith("\"A\"=\"x\"\r\n\"B\"=dword:zz") << true << false;
-        const QString utf16 = "Windows Registry Editor Version 5.00\r\n\r\n" + kHeader + "\r\n";
-        QTest::newRow("UTF-16 export")
-            << "file"
-            << "\xff\xfe" +
-                   QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
-            << false << true;
         QTest::newRow("key deleted")
             << "file"
             << "REGEDIT4\r\n\r\n" + key + "\r\n[-" + toCp932(kHeader).mid(1) + "\r\n"
@@ -407,6 +442,168 @@ private Q_SLOTS:
         QVERIFY(readFile(path()).startsWith("REGEDIT4\r\n\r\n"));
         QVERIFY(registry.OpenKey(kKey, false));
         QCOMPARE(registry.ReadInteger("New"), 7);
+    }
+
+    // Records brought from Windows: the registry editor's Unicode export, in
+    // the encodings it can come in, and damaged ones. Every text comes
+    // through as Windows held it; the next save writes the whole file as
+    // REGEDIT4 in code page 932 and keeps a copy of a damaged one.
+    void unicodeExports_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("backup");
+
+        const QString body =
+            "\n" + kHeader +
+            QStringLiteral("\n"
+                           "@=\"TORVAデータ．解析不可(笑)\"\n"
+                           "\"Mts0\"=dword:00003e81\n"
+                           "\"Mts1\"=dword:00000190\n"
+                           "\"Mts2\"=dword:00000003\n"
+                           "\"Name0\"=\"ソ能表\\\\\\\"ｵｶﾏ\\\"\uFF5E①\"\n") +
+            hexLine("\"Name1\"=hex(2):", utf16(QStringLiteral("%USERNAME%の剣\\") + QChar(0))) +
+            QStringLiteral(
+                "\"Name2\"=\"\"\n"
+                "\"Td0\"=\"2001/3/5  9:07:03\"\n"
+                "\"Td1\"=\"2001/3/6  10:00:00\"\n"
+                "\"Td2\"=\"2001/3/7  23:59:59\"\n"
+                "\"ESU\"=dword:00000002\n"
+                "\"II\"=dword:00000003\n"
+                "\"EKKUSU\"=dword:00000001\n"
+                "\"uwf\"=dword:00000014\n"
+                "\n"
+                "[HKEY_CURRENT_USER\\Software\\Marrowind\\TORVA\\CurrentVersion\\Other]\n") +
+            hexLine("\"List\"=hex(7):", utf16(QStringLiteral("ａ") + QChar(0) +
+                                              QStringLiteral("ソ") + QChar(0) + QChar(0))) +
+            hexLine("\"Env\"=hex(2):", utf16(QStringLiteral("%TEMP%\\ソ") + QChar(0))) +
+            QStringLiteral("\"Blob\"=hex:00,ff,5c,22\n"
+                           "\"Quad\"=hex(b):01,00,00,00,00,00,00,00\n"
+                           "\"Yen\"=\"100\u00A5 \U0001F600\"\n"
+                           "\n");
+        const QString header = QStringLiteral("Windows Registry Editor Version 5.00\n");
+        QString lf = header + body;
+        lf.replace(u'\n', QStringLiteral("\r\n"));
+        const QByteArray utf8 = lf.toUtf8();
+
+        QTest::newRow("UTF-16LE with a byte-order mark")
+            << utf16Export(header + body) << true << false;
+        QTest::newRow("UTF-8 with a byte-order mark") << "\xef\xbb\xbf" + utf8 << true << false;
+        QTest::newRow("UTF-8") << utf8 << true << false;
+        QTest::newRow("UTF-16LE, LF line ends")
+            << utf16Export(header + body).replace(QByteArray("\r\0", 2), QByteArray()) << true
+            << false;
+        QTest::newRow("odd byte count") << utf16Export(header + body) + '\n' << true << true;
+        QTest::newRow("byte-order mark before REGEDIT4")
+            << utf16Export("REGEDIT4\n" + body) << true << true;
+        QTest::newRow("wrong first line")
+            << utf16Export("Windows Registry Editor Version 4.00\n" + body) << true << true;
+        QTest::newRow("bytes that are no UTF-8")
+            << QByteArray(utf8).replace("[HKEY", ";\xff\xfe\r\n[HKEY") << true << true;
+        QTest::newRow("lone surrogate")
+            << utf16Export(header + "; " + QChar(0xD800) + "\n" + body) << true << true;
+        QByteArray noMark = utf16Export(header + body).mid(2);
+        QTest::newRow("UTF-16LE without a byte-order mark") << noMark << false << true;
+    }
+
+    void unicodeExports()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, opens);
+        QFETCH(bool, backup);
+
+        const QList<std::pair<QString, QVariant>> table = {
+            {"Mts0", 16001},
+            {"Mts1", 400},
+            {"Mts2", 3},
+            {"Name0", QStringLiteral("ソ能表\\\"ｵｶﾏ\"\uFF5E①")},
+            {"Name1", QStringLiteral("%USERNAME%の剣\\")},
+            {"Name2", QString()},
+            {"Td0", QStringLiteral("2001/3/5  9:07:03")},
+            {"Td1", QStringLiteral("2001/3/6  10:00:00")},
+            {"Td2", QStringLiteral("2001/3/7  23:59:59")},
+            {"ESU", 2},
+            {"II", 3},
+            {"EKKUSU", 1},
+            {"uwf", 20},
+            {QString(), QStringLiteral("TORVAデータ．解析不可(笑)")},
+        };
+        QVERIFY(writeFile(path(), content));
+        {
+            TRegistry registry;
+            QCOMPARE(registry.OpenKey(kKey, false), opens);
+            if (opens) {
+                for (const auto &[name, value] : table) {
+                    if (value.typeId() == QMetaType::Int)
+                        QCOMPARE(registry.ReadInteger(name), value.toInt());
+                    else
+                        QCOMPARE(registry.ReadString(name), value.toString());
+                }
+                QVERIFY(registry.OpenKey("Other", false));
+                QCOMPARE(registry.ReadString("Yen"), QStringLiteral("100? ?"));
+                QCOMPARE(registry.ReadString("Env"), QStringLiteral("%TEMP%\\ソ"));
+            }
+            QCOMPARE(readFile(path()), content); // reading changes nothing
+        }
+
+        // The save as the game makes it: the whole table, as it was read.
+        {
+            TRegistry registry;
+            QVERIFY(registry.OpenKey(kKey, true));
+            for (const auto &[name, value] : table) {
+                if (value.typeId() == QMetaType::Int)
+                    registry.WriteInteger(name, value.toInt());
+                else
+                    registry.WriteString(name, value.toString());
+            }
+            registry.CloseKey();
+            QVERIFY(!registry.LastSaveFailed());
+        }
+        QCOMPARE(QFile::exists(path() + ".bak"), backup);
+        if (backup)
+            QVERIFY(readFile(path() + ".bak") == content);
+        const QByteArray saved = readFile(path());
+        QVERIFY(saved.startsWith("REGEDIT4\r\n\r\n"));
+        if (!opens)
+            return;
+        const QByteArray expected =
+            regText("REGEDIT4\n\n" + kHeader +
+                    QStringLiteral(
+                        "\n"
+                        "@=\"TORVAデータ．解析不可(笑)\"\n"
+                        "\"Mts0\"=dword:00003e81\n"
+                        "\"Mts1\"=dword:00000190\n"
+                        "\"Mts2\"=dword:00000003\n"
+                        "\"Name0\"=\"ソ能表\\\\\\\"ｵｶﾏ\\\"\uFF5E①\"\n"
+                        "\"Name1\"=\"%USERNAME%の剣\\\\\"\n"
+                        "\"Name2\"=\"\"\n"
+                        "\"Td0\"=\"2001/3/5  9:07:03\"\n"
+                        "\"Td1\"=\"2001/3/6  10:00:00\"\n"
+                        "\"Td2\"=\"2001/3/7  23:59:59\"\n"
+                        "\"ESU\"=dword:00000002\n"
+                        "\"II\"=dword:00000003\n"
+                        "\"EKKUSU\"=dword:00000001\n"
+                        "\"uwf\"=dword:00000014\n"
+                        "\n"
+                        "[HKEY_CURRENT_USER\\Software\\Marrowind\\TORVA\\CurrentVersion\\Other]\n"
+                        "\"List\"=hex(7):82,81,00,83,5c,00,00\n"
+                        "\"Env\"=hex(2):25,54,45,4d,50,25,5c,83,5c,00\n"
+                        "\"Blob\"=hex:00,ff,5c,22\n"
+                        "\"Quad\"=hex(b):01,00,00,00,00,00,00,00\n"
+                        "\"Yen\"=\"100? ?\"\n"
+                        "\n"));
+        QCOMPARE(fromCp932(saved), fromCp932(expected));
+        QCOMPARE(saved, expected);
+
+        // Saved once, the file is the game's own: a save leaves no copy.
+        QFile::remove(path() + ".bak");
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(kKey, true));
+        QCOMPARE(registry.ReadString("Name0"), table[3].second.toString());
+        registry.WriteInteger("Mts2", 3);
+        registry.CloseKey();
+        QVERIFY(!QFile::exists(path() + ".bak"));
+        QCOMPARE(readFile(path()), expected);
     }
 
     // What another program wrote between the open and the close stays.
