@@ -2,7 +2,8 @@
 # Installs the build into a scratch folder under the prefix /usr, as the
 # Debian package does, and checks what a desktop needs from it: a valid
 # desktop entry that starts the game where its music lies, valid AppStream
-# metadata, the icons, the manual page and the two pieces of music.
+# metadata, the icons, the manual page, the two pieces of music and the
+# manual beside them.
 #
 #   installed_files.sh BUILD_DIR
 set -u
@@ -28,6 +29,9 @@ folder=$(sed -n 's/^Path=//p' "$entry")
 [ "$folder" = /usr/share/torva ] || fail "the desktop entry starts the game in '$folder'"
 for piece in TORVAM1.MID TORVAM2.MID; do
     [ "$(head -c 4 "$root$folder/$piece" 2>/dev/null)" = MThd ] || fail "no MIDI file $folder/$piece"
+done
+for manual in "$root$folder/TORVA.DOC" "$share/doc/torva/TORVA.DOC"; do
+    grep -q 'TORVA.DOC' "$manual" 2>/dev/null || fail "no manual at ${manual#"$root"}"
 done
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "the metainfo is not valid"
 grep -q '<screenshot type="default">' "$share/metainfo/$id.metainfo.xml" || fail "no screenshot"
