@@ -101,7 +101,8 @@ int ControlTarget(const Scene &scene, int position);
 // every other kind gives index + 1. The answer is ignored unless a question.
 int NextScene(const Scene &scene, int index, int answer);
 
-// Every "%s" replaced by name; the search restarts from the start after each
-// replacement, as the story window's SetPmesName does. The name must not
-// hold "%s" (the name dialog refuses such names).
+// Every "%s" replaced by name, as the story window's SetPmesName shows a
+// line. The search restarts from the start after each replacement, so a name
+// holding "%s" would never finish: the name dialog refuses such names, and
+// no script line can make a new "%s" out of any other name.
 QString ReplaceName(QString line, const QString &name);

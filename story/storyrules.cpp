@@ -47,16 +47,6 @@ QList<int> RevealWidths(int naturalWidth)
     return widths;
 }
 
-QString InsertName(QString line, const QString &name)
-{
-    const QString mark = QStringLiteral("%s");
-    for (qsizetype at = line.indexOf(mark); at >= 0; at = line.indexOf(mark, at + name.size())) {
-        line.remove(at, mark.size());
-        line.insert(at, name);
-    }
-    return line;
-}
-
 QString MciOpen(const QString &file)
 {
     return QStringLiteral("open ") + file;

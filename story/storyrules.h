@@ -1,6 +1,7 @@
 // Rules of the story window that need no widget: where its parts go on a
 // screen of a given size, the title card fades, the left-to-right reveal of
-// a message line, the name in a line and the music command strings.
+// a message line and the music command strings. The name is put into a line
+// by ReplaceName (story/script.h).
 #pragma once
 
 #include <QColor>
@@ -49,10 +50,6 @@ inline constexpr int RevealPassMs = 30;     // wait after each pass
 // revealed: 0, 16, 32, ... up to the last multiple of 16 not above it. An
 // empty line still takes one pass, at width 0.
 QList<int> RevealWidths(int naturalWidth);
-
-// Every "%s" in `line` replaced by `name`. The search goes on after the
-// inserted name, so a name that itself holds "%s" is inserted as it is.
-QString InsertName(QString line, const QString &name);
 
 // The music pieces and the command strings that drive them.
 inline const QString QuestionnaireMusic = QStringLiteral("TORVAM1.MID");

@@ -325,7 +325,7 @@ void TForm2::Reveal(bool voice)
 
 QString TForm2::SetPmesName(const QString &text)
 {
-    return InsertName(text, Form3->Edit1->Text());
+    return ReplaceName(text, Form3->Edit1->Text());
 }
 
 void TForm2::Label3Click()

@@ -568,6 +568,11 @@ void TestScript::writingStyle()
             } else {
                 QVERIFY2(!l.contains("「"), qPrintable(where));
             }
+            // Punctuation closes up to the word before it, also after the name.
+            for (const QString &blank : {QStringLiteral(" "), QStringLiteral("　")})
+                for (const QString &stop : {QStringLiteral("。"), QStringLiteral("、"),
+                                            QStringLiteral("！"), QStringLiteral("？")})
+                    QVERIFY2(!l.contains(blank + stop), qPrintable(where));
             QString rest = l;
             rest.remove("%s");
             for (char32_t c : rest.toUcs4()) {

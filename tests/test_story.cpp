@@ -183,7 +183,7 @@ private Q_SLOTS:
         QCOMPARE(RevealWidths(natural), widths);
     }
 
-    void pureInsertName_data()
+    void nameInALine_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("name");
@@ -200,17 +200,22 @@ private Q_SLOTS:
         QTest::newRow("empty name") << "a%sb"
                                     << ""
                                     << "ab";
-        // Such a name is refused by the name box; here it must still end.
-        QTest::newRow("name holding the mark") << "a%sb%s"
-                                               << "%s"
-                                               << "a%sb%s";
+        // The search starts again from the beginning after each name put
+        // in: a name that makes a new "%s" with the text after it is
+        // replaced in turn (a search going on after the name would leave
+        // "%s" on screen here).
+        QTest::newRow("searched again from the start") << "%ss"
+                                                       << "%"
+                                                       << "%";
     }
-    void pureInsertName()
+    void nameInALine()
     {
         QFETCH(QString, line);
         QFETCH(QString, name);
         QFETCH(QString, result);
-        QCOMPARE(InsertName(line, name), result);
+        // The window takes the name from the name box as it stands.
+        Form3->Edit1->setText(name);
+        QCOMPARE(Form2->SetPmesName(line), result);
     }
 
     void showingLaysOutTheApology()
