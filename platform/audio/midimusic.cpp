@@ -399,6 +399,7 @@ bool FluidMusic::ensureSynth()
     }
     settings_ = new_fluid_settings();
     fluid_settings_setnum(settings_, "synth.sample-rate", output_.sampleRate());
+    fluid_settings_setnum(settings_, "synth.gain", kSynthGain);
     // Only the instruments a piece selects are read from the soundfont, not
     // all of its 140 MB of samples.
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
