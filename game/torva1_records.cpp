@@ -1,5 +1,6 @@
-// The record table: loaded at the first showing, saved at close, and the
-// ranking at the end of a round.
+// The record table: loaded at the first showing, saved whole whenever a
+// ranking or a reset has changed it and again at close, and the ranking at
+// the end of a round.
 #include "game/torva1.h"
 
 #include "dialogs/torva3.h"
@@ -82,7 +83,7 @@ void TForm1::LoadRecords()
 }
 
 // A save that fails leaves the file as it was; the player hears of it on
-// standard error, and the window closes all the same.
+// standard error, and the game goes on (or its window closes) all the same.
 void TForm1::SaveRecords()
 {
     TRegistry registry;
@@ -144,6 +145,10 @@ void TForm1::RankingUpdate()
         RecordDate[i] = table[i].date;
         RecordSex[i] = table[i].sex;
     }
+    // Saved before the player is told, so a game that dies meanwhile (its
+    // display gone, or killed) keeps the record.
+    if (rank != 0)
+        SaveRecords();
 
     // The first place is told only when it beat one that existed.
     if (rank == 1 && RecordLength[1] != 0)

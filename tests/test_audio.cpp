@@ -156,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(!heard.silent());
         QVERIFY2(msOf(heard.first) < 150, qPrintable(QString::number(msOf(heard.first))));
         QVERIFY2(std::abs(heard.spanMs() - 200) <= 5, qPrintable(QString::number(heard.spanMs())));
-        QVERIFY(std::abs(heard.peak - 0.25f) < 0.01f);
+        QVERIFY(std::abs(heard.peak - 0.25f * AudioOutput::kWaveGain) < 0.01f);
     }
 
     void syncSoundTakesItsLength()
@@ -195,10 +195,11 @@ private Q_SLOTS:
         QTest::qWait(600);
         const Heard heard = tap.since(mark);
         // LONG would go on for a second; it stops when LOUD (200 ms) starts,
-        // and the two are never heard together (0.25 + 0.5).
+        // and the two are never heard together (0.25 + 0.5, each at the wave
+        // channel's gain).
         QVERIFY2(heard.spanMs() > 250 && heard.spanMs() < 450,
                  qPrintable(QString::number(heard.spanMs())));
-        QVERIFY(std::abs(heard.peak - 0.5f) < 0.01f);
+        QVERIFY(std::abs(heard.peak - 0.5f * AudioOutput::kWaveGain) < 0.01f);
     }
 
     void unknownOrEmptyNamePlaysNothing_data()

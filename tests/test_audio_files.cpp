@@ -2,9 +2,13 @@
 #include "audio_fixtures.h"
 #include "platform/audio/midifile.h"
 #include "platform/audio/midimusic.h"
+#include "platform/audio/musicfolders.h"
 #include "platform/audio/wavesound.h"
 #include "support/testsupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace platform::audio;
@@ -228,6 +232,83 @@ private Q_SLOTS:
         QTEST(parsed->device, "device");
         QTEST(parsed->notify, "notify");
         QTEST(parsed->seekToEnd, "toEnd");
+    }
+
+    // An installed game finds its data beside its program folder, whether
+    // that is bin/ or games/; a game in its build folder finds the copies
+    // there.
+    void musicDataFolders_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("builtIn");
+        QTest::addColumn<QStringList>("folders");
+        QTest::newRow("bin") << "/usr/bin"
+                             << "/usr/local/share/torva"
+                             << QStringList{"/usr/share/torva", "/usr/local/share/torva",
+                                            "/usr/bin"};
+        QTest::newRow("games, built for it")
+            << "/usr/games"
+            << "/usr/share/torva" << QStringList{"/usr/share/torva", "/usr/games"};
+        QTest::newRow("build folder")
+            << "/home/p/torva/build/"
+            << "" << QStringList{"/home/p/torva/share/torva", "/home/p/torva/build"};
+        QTest::newRow("no program folder") << ""
+                                           << "/opt/share/torva" << QStringList{"/opt/share/torva"};
+    }
+    void musicDataFolders()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, builtIn);
+        QTEST(platform::audio::musicDataFolders(program, builtIn), "folders");
+    }
+
+    // The current folder comes first, then the data folders in order; a
+    // folder of the piece's name is no piece.
+    void findsMusicFile_data()
+    {
+        QTest::addColumn<QStringList>("files"); // "where/NAME" below the scratch folder
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("found"); // relative to the scratch folder, or as returned
+        QTest::newRow("current folder first")
+            << QStringList{"cwd/P.MID", "a/P.MID", "b/P.MID"} << "P.MID"
+            << "P.MID";
+        QTest::newRow("first data folder") << QStringList{"a/P.MID", "b/P.MID"} << "P.MID"
+                                           << "a/P.MID";
+        QTest::newRow("second data folder") << QStringList{"b/P.MID"} << "P.MID"
+                                            << "b/P.MID";
+        QTest::newRow("a folder of that name")
+            << QStringList{"cwd/P.MID/", "a/P.MID/", "b/P.MID"} << "P.MID"
+            << "b/P.MID";
+        QTest::newRow("nowhere") << QStringList{"a/Q.MID"} << "P.MID"
+                                 << "P.MID";
+        QTest::newRow("a path is taken as it is") << QStringList{"a/sub/P.MID"} << "sub/P.MID"
+                                                  << "sub/P.MID";
+    }
+    void findsMusicFile()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, name);
+        QFETCH(QString, found);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QDir root(scratch.path());
+        for (const char *folder : {"cwd", "a", "b"})
+            QVERIFY(root.mkpath(folder));
+        for (const QString &file : files) {
+            if (file.endsWith(u'/')) {
+                QVERIFY(root.mkpath(file));
+                continue;
+            }
+            QVERIFY(root.mkpath(QFileInfo(root.filePath(file)).path()));
+            QFile out(root.filePath(file));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+        }
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root.filePath("cwd")));
+        const QString result =
+            platform::audio::findMusicFile(name, {root.filePath("a"), root.filePath("b")});
+        QDir::setCurrent(before);
+        QCOMPARE(result.startsWith(root.path()) ? root.relativeFilePath(result) : result, found);
     }
 };
 

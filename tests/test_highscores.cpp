@@ -5,6 +5,9 @@
 #include "records/torva4.h"
 #include "support/testsupport.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 void setTable(const QList<int> &lengths, const QList<int> &sexCodes)
@@ -17,6 +20,12 @@ void setTable(const QList<int> &lengths, const QList<int> &sexCodes)
         Form1->RecordName[i] = names[i];
         Form1->RecordDate[i] = dates[i];
     }
+}
+
+QByteArray recordsFileBytes()
+{
+    QFile file(testsupport::recordsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString row(TLabel *a, TLabel *b, TLabel *c)
@@ -144,7 +153,11 @@ private Q_SLOTS:
 
     void resetAnsweredNoChangesNothing()
     {
+        testsupport::startWithoutRecords();
         setTable({777, 401, 0}, {1, 2, 0});
+        Form1->SaveRecords();
+        const QByteArray saved = recordsFileBytes();
+        QVERIFY(!saved.isEmpty());
         Form1->Panel3->Show();
         Form1->CheckBox1->show();
         Form1->CheckBox1->setChecked(true);
@@ -165,12 +178,14 @@ private Q_SLOTS:
         QVERIFY(Form1->Panel3->Visible());
         QVERIFY(Form1->CheckBox1->Visible());
         QVERIFY(Form1->CheckBox1->isChecked());
+        QCOMPARE(recordsFileBytes(), saved);
     }
 
     void resetAnsweredYesEmptiesTheTable()
     {
-        platform::services().registryFile = testsupport::recordsFile();
+        testsupport::startWithoutRecords();
         setTable({20000, 401, 3}, {1, 2, 3});
+        Form1->SaveRecords();
         Form1->Panel3->Show();
         Form1->CheckBox1->show();
         Form1->CheckBox1->setChecked(true);
@@ -190,13 +205,36 @@ private Q_SLOTS:
         QVERIFY(!Form1->CheckBox1->Visible());
         QVERIFY(!Form1->CheckBox1->isChecked());
 
-        // The emptied table reaches the registry at the next close.
-        Form1->SaveRecords();
+        // The emptied table is in the records file at once.
         TRegistry registry;
         QVERIFY(registry.OpenKey("\\Software\\Marrowind\\TORVA\\CurrentVersion", false));
-        QCOMPARE(registry.ReadInteger("Mts0"), 0);
-        QCOMPARE(registry.ReadInteger("ESU"), 0);
-        QCOMPARE(registry.ReadString("Name0"), QString());
+        for (const char *value : {"Mts0", "Mts1", "Mts2", "ESU", "II", "EKKUSU"})
+            QCOMPARE(registry.ReadInteger(value), 0);
+        for (const char *value : {"Name0", "Name2", "Td0", "Td2"})
+            QCOMPARE(registry.ReadString(value), QString());
+    }
+
+    // A reset whose save fails is handled as a failed save at close: one
+    // line on standard error, no message box besides the question, and the
+    // window closes with the table emptied in memory.
+    void resetWhoseSaveFailsStillCloses()
+    {
+        testsupport::startWithoutRecords();
+        QVERIFY(QDir().mkpath(testsupport::recordsFile()));
+        setTable({777, 401, 3}, {1, 2, 3});
+        testsupport::fakes().messages.answers = {platform::IDYES};
+        whileShown = [] { QTest::mouseClick(Form4->Button2, Qt::LeftButton); };
+        QString said;
+        {
+            testsupport::StderrCapture capture;
+            QCOMPARE(showWindow(), int(mrCancel));
+            said = capture.text();
+        }
+        QCOMPARE(testsupport::fakes().messages.shown.size(), 1);
+        QCOMPARE(Form1->RecordLength[0], 0);
+        QCOMPARE(said.count('\n'), 1);
+        QVERIFY2(said.contains("not saved"), qPrintable(said));
+        QVERIFY(QDir().rmdir(testsupport::recordsFile()));
     }
 };
 

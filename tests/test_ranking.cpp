@@ -3,6 +3,7 @@
 #include "dialogs/torva3.h"
 #include "dialogs/torva5.h"
 #include "game/torva1.h"
+#include "platform/registry.h"
 #include "story/torva2.h"
 #include "support/testsupport.h"
 
@@ -40,6 +41,25 @@ QString table()
 
 const QString Info = QStringLiteral(" / TORVA / 64");
 
+// The table in the records file, as table() shows it, or "no file".
+QString tableOnDisk()
+{
+    if (!QFile::exists(testsupport::recordsFile()))
+        return QStringLiteral("no file");
+    TRegistry registry;
+    if (!registry.OpenKey(QStringLiteral("\\Software\\Marrowind\\TORVA\\CurrentVersion"), false))
+        return QStringLiteral("no key");
+    const QString names[] = {"Name0", "Name1", "Name2"};
+    const QString lengths[] = {"Mts0", "Mts1", "Mts2"};
+    QStringList parts;
+    for (int i = 0; i < 3; ++i) {
+        parts << QStringLiteral("%1 %2")
+                     .arg(registry.ReadInteger(lengths[i]))
+                     .arg(registry.ReadString(names[i]));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 class TestRanking : public QObject {
@@ -50,7 +70,7 @@ private Q_SLOTS:
 
     void init()
     {
-        testsupport::fakes().clear();
+        testsupport::startWithoutRecords();
         setLengths({0, 0, 0});
         Form1->TimeLimit = 10;
         Form1->CheckBox1->hide();
@@ -148,6 +168,72 @@ private Q_SLOTS:
         QCOMPARE(table(), after);
         QCOMPARE(Form1->CheckBox1->Visible(), sfcAfter);
         QCOMPARE(Form2->Label3->Visible(), hintAfter);
+    }
+
+    // A result that ranks is in the records file before the player is told,
+    // so a game killed while the message is up keeps it; one that does not
+    // rank leaves the file alone.
+    void rankedTableIsSavedAtOnce_data()
+    {
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<int>("timeLimit");
+        QTest::addColumn<int>("pulled");
+        QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<bool>("told");
+
+        const QList<int> three{1000, 800, 600};
+        QTest::newRow("first place") << three << 10 << 1200 << "1200 N, 1000 A, 800 B" << true;
+        QTest::newRow("second place") << three << 10 << 900 << "1000 A, 900 N, 800 B" << true;
+        QTest::newRow("third place") << three << 10 << 700 << "1000 A, 800 B, 700 N" << true;
+        QTest::newRow("first record, not told")
+            << QList<int>{0, 0, 0} << 10 << 2 << "2 N, 0 , 0 " << false;
+        QTest::newRow("equal to the third") << three << 10 << 600 << "no file" << false;
+        QTest::newRow("nothing pulled") << three << 10 << 0 << "no file" << false;
+        QTest::newRow("struck out") << three << 20 << 1200 << "no file" << false;
+    }
+    void rankedTableIsSavedAtOnce()
+    {
+        QFETCH(QList<int>, before);
+        QFETCH(int, timeLimit);
+        QFETCH(int, pulled);
+        QFETCH(QString, onDisk);
+        QFETCH(bool, told);
+        setLengths(before);
+        Form1->TimeLimit = timeLimit;
+        Form1->PulledPixels = pulled;
+        QStringList atRankMessage;
+        testsupport::fakes().messages.onShow = [&](const platform::ShownMessage &message) {
+            if (message.text.contains(QStringLiteral("位にランキング！")))
+                atRankMessage << tableOnDisk();
+        };
+
+        Form1->RankingUpdate();
+        testsupport::fakes().messages.onShow = nullptr;
+
+        QCOMPARE(tableOnDisk(), onDisk);
+        QCOMPARE(atRankMessage, told ? QStringList{onDisk} : QStringList());
+    }
+
+    // A save that fails after a ranking is handled as one at close: the
+    // file stays as it was, one line on standard error, no message box, and
+    // the round ends as usual with the table in memory.
+    void failedSaveAfterRankingKeepsTheOldFile()
+    {
+        QVERIFY(QDir().mkpath(testsupport::recordsFile()));
+        setLengths({1000, 800, 600});
+        Form1->PulledPixels = 700;
+        QString said;
+        {
+            testsupport::StderrCapture capture;
+            Form1->RankingUpdate();
+            said = capture.text();
+        }
+        QCOMPARE(messages(), QStringList{"3位にランキング！" + Info});
+        QCOMPARE(table(), QStringLiteral("1000 A, 800 B, 700 N"));
+        QCOMPARE(said.count('\n'), 1);
+        QVERIFY2(said.contains("not saved"), qPrintable(said));
+        QVERIFY(QFileInfo(testsupport::recordsFile()).isDir());
+        QVERIFY(QDir().rmdir(testsupport::recordsFile()));
     }
 
     // The new entry carries the name in the entry box, the sex code and the

@@ -107,38 +107,6 @@ QString table()
            " | " + sexCodes.join(' ');
 }
 
-// Catches what goes to standard error while it lives.
-class StderrCapture {
-public:
-    StderrCapture() : file_(testsupport::tempFolder() + "/stderr.txt")
-    {
-        std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        std::FILE *out = std::fopen(qPrintable(file_), "w");
-        ::dup2(::fileno(out), STDERR_FILENO);
-        std::fclose(out);
-    }
-    ~StderrCapture() { restore(); }
-    QString text()
-    {
-        restore();
-        return QString::fromUtf8(readFile(file_));
-    }
-
-private:
-    void restore()
-    {
-        if (saved_ < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-        saved_ = -1;
-    }
-    QString file_;
-    int saved_ = -1;
-};
-
 } // namespace
 
 class TestRecordStore : public QObject {
@@ -392,7 +360,7 @@ private Q_SLOTS:
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         QString said;
         {
-            StderrCapture capture;
+            testsupport::StderrCapture capture;
             Form1->SaveRecords();
             said = capture.text();
         }

@@ -5,9 +5,10 @@
 //   torva_audiocheck [--seconds N] [NAME | FILE.MID]...
 //
 // NAME is a sound ("DO", "RA", "PIRO", "CRITICAL"), played synchronously;
-// FILE.MID is opened from the current folder and played with a completion
-// notice, or stopped after N seconds (default 10). Without arguments it
-// checks all of the game's sounds and both pieces.
+// FILE.MID is opened as the game opens it (from the current folder, else from
+// the game's data folders) and played with a completion notice, or stopped
+// after N seconds (default 10). Without arguments it checks all of the game's
+// sounds and both pieces.
 #include "platform/application.h"
 #include "platform/audio/audio.h"
 
@@ -69,11 +70,14 @@ void checkPiece(const QString &file, int seconds)
     const int length = music.lengthMs();
     music.sendString(QStringLiteral("stop ") + file, nullptr);
     music.sendString(QStringLiteral("close ") + file, nullptr);
+    // The stop's notice is queued for `notice`, which ends here.
+    QCoreApplication::sendPostedEvents();
     if (notice.code == platform::MCI_NOTIFY_SUCCESSFUL)
         std::printf("%s: %d ms long, ended after %lld ms\n", qPrintable(file), length,
                     static_cast<long long>(took));
     else
-        std::printf("%s: stopped after %lld ms\n", qPrintable(file), static_cast<long long>(took));
+        std::printf("%s: %d ms long, stopped after %lld ms\n", qPrintable(file), length,
+                    static_cast<long long>(took));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "midimusic.h"
 
-#include <QFile>
+#include "musicfolders.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QStringList>
@@ -300,14 +302,17 @@ int FluidMusic::lengthMs() const
 
 void FluidMusic::open(const QString &name)
 {
-    auto song = audio::loadMidiFile(name);
+    const QStringList folders = audio::programMusicFolders();
+    auto song = audio::loadMidiFile(audio::findMusicFile(name, folders));
     if (!song) {
         // Missing or not a MIDI file: no music, said once per piece.
         static QStringList reported;
         if (!reported.contains(name, Qt::CaseInsensitive)) {
             reported.append(name);
-            std::fprintf(stderr, "TORVA: cannot play %s (missing or not a MIDI file in %s), no music\n",
-                         qPrintable(name), qPrintable(QDir::currentPath()));
+            std::fprintf(stderr,
+                         "TORVA: cannot play %s (missing or not a MIDI file in %s), no music\n",
+                         qPrintable(name),
+                         qPrintable((QStringList{QDir::currentPath()} + folders).join(", ")));
         }
         return;
     }
@@ -394,6 +399,7 @@ bool FluidMusic::ensureSynth()
     }
     settings_ = new_fluid_settings();
     fluid_settings_setnum(settings_, "synth.sample-rate", output_.sampleRate());
+    fluid_settings_setnum(settings_, "synth.gain", kSynthGain);
     // Only the instruments a piece selects are read from the soundfont, not
     // all of its 140 MB of samples.
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);

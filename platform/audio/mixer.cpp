@@ -221,7 +221,7 @@ void AudioOutput::mixWave(float *out, int frames)
                 break;
             wavePos_ = 0;
         }
-        const float value = samples[wavePos_++];
+        const float value = samples[wavePos_++] * kWaveGain;
         out[i * kChannels] += value;
         out[i * kChannels + 1] += value;
     }

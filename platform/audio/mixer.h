@@ -34,6 +34,10 @@ public:
     static constexpr int kChannels = 2;
     // 512 frames at 44.1 kHz are about 12 ms, so a sound starts at once.
     static constexpr int kBufferFrames = 512;
+    // The wave channel is turned down a little so that a voice looping over
+    // the loudest bars of the music still stays below full scale; the music
+    // is turned up to meet it (FluidMusic::kSynthGain).
+    static constexpr float kWaveGain = 0.6f;
 
     AudioOutput() = default;
     ~AudioOutput();

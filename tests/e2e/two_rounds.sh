@@ -4,10 +4,12 @@
 # sex typed in, scenes shown at once with Shift held), the rules, the
 # countdown, a drag on the paper, the result and a second round that beats
 # the first and skips its story with Alt+F4; then EXIT. Checks the music that
-# starts at the fourth scene (SDL's disk driver records what is played) and
-# the records saved at EXIT. Run under xvfb-run.
+# starts at the fourth scene (SDL's disk driver records what is played), the
+# records saved as soon as the second round ranked, and the records saved at
+# EXIT. Run under xvfb-run.
 #
-#   two_rounds.sh GAME            starts GAME in its own folder
+#   two_rounds.sh GAME            starts GAME in a scratch folder, which holds
+#                                 no music: the game finds its own
 #   two_rounds.sh --desktop-entry ID
 #                                 starts the installed desktop entry ID the
 #                                 way a launcher does (gtk-launch)
@@ -16,7 +18,7 @@ export LC_ALL=C.UTF-8
 if [ "${1:-}" = --desktop-entry ] && [ $# = 2 ]; then
     entry=$2 game=
 elif [ $# = 1 ]; then
-    entry= game=$1
+    entry= game=$(realpath "$1")
 else
     echo "usage: $0 GAME | --desktop-entry ID" >&2
     exit 2
@@ -106,6 +108,13 @@ audio_stat() {
         trim "$1s" "$(($2 - $1))s" stat 2>&1 | sed -n "s/^$3: *//p"
 }
 dword() { sed -n "s/^\"$1\"=dword:\([0-9a-f]*\)\r\?$/\1/p" "$work/records.txt"; }
+# Reads the records file into $work/records.txt and the lengths into
+# best, second and third.
+read_records() {
+    [ -f "$records" ] || fail "no records saved $1"
+    iconv -f CP932 -t UTF-8 "$records" >"$work/records.txt" || fail "the records are not CP932"
+    best=$((16#$(dword Mts0))) second=$((16#$(dword Mts1))) third=$((16#$(dword Mts2)))
+}
 text() { sed -n "s/^\"$1\"=\"\(.*\)\"\r\?$/\1/p" "$work/records.txt"; }
 
 read -r screen_w screen_h <<<"$(xdotool getdisplaygeometry)"
@@ -115,8 +124,8 @@ story_x=$((screen_w / 2)) story_y=$((screen_h / 2 + screen_h / 8))
 
 # Start.
 if [ -n "$game" ]; then
-    cd "$(dirname "$game")" || fail "no folder $(dirname "$game")"
-    "./$(basename "$game")" &
+    mkdir "$work/cwd" && cd "$work/cwd" || fail "no scratch folder"
+    "$game" &
     pid=$!
 else
     gtk-launch "$entry" || fail "gtk-launch $entry failed"
@@ -206,6 +215,10 @@ done
 result=$(find_window '^記録の表示$' 150) || fail "no second result message"
 answer "$result"
 message=$(torva_message) || fail "the new first place was not announced"
+# Already saved while its message is up: a game that dies now keeps it.
+read_records "when the new first place is announced"
+[ "$best" -ge 1020 ] && [ "$second" -ge 100 ] ||
+    fail "the file holds $best, $second px while the new first place is announced"
 answer "$message"
 sleep 0.5
 torva_message 1 >/dev/null && fail "the rank message did not close"
@@ -223,9 +236,7 @@ pid=
 
 # The records: both rounds under the typed name, female, dated today, the
 # second above the first; each at least as long as its drags.
-[ -f "$records" ] || fail "no records saved at EXIT"
-iconv -f CP932 -t UTF-8 "$records" >"$work/records.txt" || fail "the records are not CP932"
-best=$((16#$(dword Mts0))) second=$((16#$(dword Mts1))) third=$((16#$(dword Mts2)))
+read_records "at EXIT"
 echo "lengths: $best $second $third px"
 [ "$second" -ge 100 ] || fail "the first round's 100 px drag gave $second px"
 [ "$best" -ge 1020 ] || fail "the second round's three 340 px drags gave $best px"

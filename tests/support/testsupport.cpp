@@ -6,6 +6,9 @@
 
 #include <QFile>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace testsupport {
 
 platform::FakeServices &fakes()
@@ -20,7 +23,10 @@ QString tempFolder()
     return folder.path();
 }
 
-QString recordsFile() { return tempFolder() + QStringLiteral("/HKCU.reg"); }
+QString recordsFile()
+{
+    return tempFolder() + QStringLiteral("/HKCU.reg");
+}
 
 void startWithoutRecords()
 {
@@ -37,6 +43,37 @@ void createForms()
         CreateForms();
         Application->CreatePendingForms();
     }
+}
+
+StderrCapture::StderrCapture() : file_(tempFolder() + QStringLiteral("/stderr.txt"))
+{
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    std::FILE *out = std::fopen(qPrintable(file_), "w");
+    ::dup2(::fileno(out), STDERR_FILENO);
+    std::fclose(out);
+}
+
+StderrCapture::~StderrCapture()
+{
+    restore();
+}
+
+QString StderrCapture::text()
+{
+    restore();
+    QFile file(file_);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void StderrCapture::restore()
+{
+    if (saved_ < 0)
+        return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+    saved_ = -1;
 }
 
 int runTests(QObject &test, int argc, char **argv)

@@ -26,6 +26,22 @@ void startWithoutRecords();
 // Creates the six windows once, as the game does at start-up.
 void createForms();
 
+// Catches what goes to standard error while it lives.
+class StderrCapture {
+public:
+    StderrCapture();
+    ~StderrCapture();
+    StderrCapture(const StderrCapture &) = delete;
+    StderrCapture &operator=(const StderrCapture &) = delete;
+    // What was caught; stops catching.
+    QString text();
+
+private:
+    void restore();
+    QString file_;
+    int saved_ = -1;
+};
+
 // Sets up the application, resources and fakes, then runs the test object.
 int runTests(QObject &test, int argc, char **argv);
 
