@@ -35,7 +35,6 @@ void createForms()
     if (!created) {
         created = true;
         CreateForms();
-        Application->CreatePendingForms();
     }
 }
 
