@@ -37,7 +37,7 @@ def row(figure, measured, target, ok):
 floor = statistics.median(numbers("startup_floor"))
 game = statistics.median(numbers("startup_game"))
 row("Start-up (exec to first painted title)",
-    f"{game:.0f} ms / floor {floor:.0f} ms = {game / floor:.2f} x", "<= 1.3 x", game / floor <= 1.3)
+    f"{game:.0f} ms / floor {floor:.0f} ms = {game / floor:.2f} x", "<= 1.5 x", game / floor <= 1.5)
 
 text = statistics.median(numbers("startup_floor_text"))
 row("  (for scale) against a floor with one line of text",

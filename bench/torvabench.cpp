@@ -101,7 +101,6 @@ void startGame()
     platform::services().sound = &watchedSound();
     Application->Initialize();
     CreateForms();
-    Application->CreatePendingForms();
 }
 
 void showTitle()

@@ -1,5 +1,6 @@
 #include "dialogs/choicebox.h"
 
+#include "common/commondefs.h"
 #include "dialogs/choicerules.h"
 
 namespace choicebox {
@@ -16,8 +17,6 @@ constexpr int FramePenWidth = 2;
 
 constexpr int CaptionLeft = 32;
 constexpr int PointerLeft = 9;
-constexpr int PointerSize = 16;
-constexpr int BlinkInterval = 300;
 } // namespace
 
 void styleWindow(TForm *form, const QString &caption)
@@ -59,8 +58,8 @@ TLabel *caption(TForm *form, int top, int width, int height, const QString &text
 TImage *pointer(TForm *form)
 {
     auto *image = new TImage(form);
-    image->setGeometry(PointerLeft, choicerules::pointerTop(choicerules::FirstChoice), PointerSize,
-                       PointerSize);
+    image->setGeometry(PointerLeft, choicerules::pointerTop(choicerules::FirstChoice),
+                       common::PointerSize, common::PointerSize);
     image->setPicture(QPixmap(QStringLiteral(":/pictures/pointer_right.png")));
     return image;
 }
@@ -68,7 +67,7 @@ TImage *pointer(TForm *form)
 TTimer *blinkTimer(TForm *form)
 {
     auto *timer = new TTimer(form);
-    timer->setInterval(BlinkInterval);
+    timer->setInterval(common::PointerBlinkInterval);
     timer->setEnabled(true);
     return timer;
 }

@@ -1,6 +1,8 @@
 // The rules of the two small choice boxes, without any widget.
 #pragma once
 
+#include "common/commondefs.h"
+
 #include <QPoint>
 #include <QSize>
 
@@ -15,7 +17,7 @@ constexpr int Caption2Top = 56;
 // The pointer sits a little lower than the caption it points at.
 constexpr int PointerOffset = 3;
 // Above the window, out of sight: minus the pointer's height.
-constexpr int PointerOutOfSightTop = -16;
+constexpr int PointerOutOfSightTop = -common::PointerSize;
 
 // Where the pointer's top goes beside the first or the second caption.
 int pointerTop(int choice);

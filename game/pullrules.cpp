@@ -1,5 +1,7 @@
 #include "game/pullrules.h"
 
+#include "common/commondefs.h"
+
 namespace pull {
 
 namespace {
@@ -32,15 +34,12 @@ int DecelerationStep(int speed)
 
 QString MetresText(int pixels)
 {
-    return QString::number(pixels / PixelsPerMetre);
+    return QString::number(pixels / common::PixelsPerMetre);
 }
 
 QString ResultText(int pixels)
 {
-    const int metres = pixels / PixelsPerMetre;
-    const int centimetres = pixels % PixelsPerMetre / PixelsPerCentimetre;
-    return QStringLiteral("記録： ") + QString::number(metres) + QStringLiteral("m ") +
-           QString::number(centimetres) + QStringLiteral("cm");
+    return QStringLiteral("記録： ") + common::MetresAndCentimetresText(pixels);
 }
 
 int ElapsedSince(std::uint32_t now, std::uint32_t start)

@@ -8,10 +8,6 @@
 
 namespace pull {
 
-// Lengths are counted in pixels of paper.
-inline constexpr int PixelsPerMetre = 400;
-inline constexpr int PixelsPerCentimetre = 4;
-
 // The round's clock: one-second countdown ticks, then 50 ms play ticks.
 inline constexpr int CountdownInterval = 1000;
 inline constexpr int PlayInterval = 50;

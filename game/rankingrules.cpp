@@ -25,14 +25,6 @@ bool UnlocksSfcMode(int bestLength)
     return bestLength > SfcUnlockLength;
 }
 
-QString MillimetreText(int pixels)
-{
-    static const char *const texts[PixelsPerCentimetre] = {"0.0", "2.5", "5.0", "7.5"};
-    if (pixels < 0 || pixels >= PixelsPerCentimetre)
-        return {};
-    return QString::fromLatin1(texts[pixels]);
-}
-
 QString RecordDateText(const QDateTime &moment)
 {
     const QDate date = moment.date();

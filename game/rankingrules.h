@@ -1,6 +1,10 @@
 // Rules of the record table that need no window: the table's shape, where a
-// new result enters it, the date stamp and the millimetre texts.
+// new result enters it and the date stamp. The units of length, the
+// millimetre texts and the ranked time limit are shared facts
+// (common/commondefs.h), named here as the record table uses them.
 #pragma once
+
+#include "common/commondefs.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,11 +14,12 @@
 namespace ranking {
 
 inline constexpr int RecordCount = 3;
-// A round is ranked only when played with the usual time limit.
-inline constexpr int RankedTimeLimit = 10;
-// Below one centimetre (4 px) a result is told to the millimetre.
-inline constexpr int PixelsPerCentimetre = 4;
-inline constexpr int PixelsPerMetre = 400;
+// A round is ranked only when played with the usual time limit; below one
+// centimetre a result is told to the millimetre.
+using common::MillimetreText;
+using common::PixelsPerCentimetre;
+using common::PixelsPerMetre;
+using common::RankedTimeLimit;
 // A first place beyond 40 m shows the enhanced SFC mode on the title.
 inline constexpr int SfcUnlockLength = 16000;
 
@@ -38,9 +43,6 @@ bool LengthsInOrder(int first, int second, int third);
 
 // Whether a best length of this many pixels shows the SFC mode check box.
 bool UnlocksSfcMode(int bestLength);
-
-// "2.5", "5.0", "7.5" for 1 to 3 px and "0.0" for 0; empty for anything else.
-QString MillimetreText(int pixels);
 
 // The date stamp of a record, "yyyy/m/d  h:nn:ss" with '/' and ':' whatever
 // the locale: 5 March 2001 09:07:03 gives "2001/3/5  9:07:03".

@@ -1,11 +1,13 @@
 // Rules of the title menu that need no window.
 #pragma once
 
+#include "common/commondefs.h"
+
 #include <QStringList>
 
 namespace title {
 
-inline constexpr int DefaultTimeLimit = 10;
+using common::DefaultTimeLimit;
 // The round's end, TimeLimit * 1000 + 1000 ms, must fit a signed 32-bit
 // number; time limits beyond these bounds are not taken from the command line.
 inline constexpr int MinTimeLimit = -2147483;

@@ -1,7 +1,7 @@
 // The outside world as the game sees it: time, message boxes, sound, music,
 // the screen and the keyboard. Every effect with timing or the outside world
 // goes through one of these small interfaces, so that tests can swap in fakes
-// (platform/fakes.h) and run a whole story or round in milliseconds.
+// (tests/support/fakes.h) and run a whole story or round in milliseconds.
 #pragma once
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "records/recordtexts.h"
 
-#include "game/rankingrules.h"
+#include "common/commondefs.h"
 
 namespace records {
 
@@ -10,14 +10,11 @@ const QString Unknown = QStringLiteral("?");
 
 QString LengthText(int pixels)
 {
-    using namespace ranking;
     if (pixels < 0)
         return Unknown;
-    if (pixels < PixelsPerCentimetre)
-        return MillimetreText(pixels) + QStringLiteral("mm");
-    return QStringLiteral("%1m %2cm")
-        .arg(pixels / PixelsPerMetre)
-        .arg(pixels % PixelsPerMetre / PixelsPerCentimetre);
+    if (pixels < common::PixelsPerCentimetre)
+        return common::MillimetreText(pixels) + QStringLiteral("mm");
+    return common::MetresAndCentimetresText(pixels);
 }
 
 QString RankLengthText(int rankIndex, int pixels)

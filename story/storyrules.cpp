@@ -1,5 +1,6 @@
 #include "story/storyrules.h"
 
+#include "common/commondefs.h"
 #include "platform/controls.h"
 
 StoryLayout StoryPlacement(QSize screen, QSize label1, QSize label2, int panel1Height, QSize label3)
@@ -11,10 +12,10 @@ StoryLayout StoryPlacement(QSize screen, QSize label1, QSize label2, int panel1H
     layout.label2 = {(w - label2.width()) / 2, (h / 5) * 3};
     // The panel is placed above the pointer's first place; the pointer is
     // then moved up by twice its height, where it blinks over the apology.
-    const int pointerTop = h - PointerSize - PointerBottomGap;
+    const int pointerTop = h - common::PointerSize - PointerBottomGap;
     layout.panel1Top = pointerTop - panel1Height - PanelGap;
-    layout.image0 = {(w - PointerSize) / 2, pointerTop - 2 * PointerSize};
-    layout.image1 = {layout.image0.x(), panel1Height - PointerSize - PointerPanelGap};
+    layout.image0 = {(w - common::PointerSize) / 2, pointerTop - 2 * common::PointerSize};
+    layout.image1 = {layout.image0.x(), panel1Height - common::PointerSize - PointerPanelGap};
     layout.label3 = {(w / 3) * 2, h - label3.height()};
     return layout;
 }

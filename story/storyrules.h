@@ -22,7 +22,6 @@ struct StoryLayout {
     QPoint label3; // skip hint
 };
 
-inline constexpr int PointerSize = 16;      // both pointer pictures are 16 x 16
 inline constexpr int PointerBottomGap = 10; // space under the pointer at the bottom
 inline constexpr int PanelGap = 10;         // space between the panel and the pointer
 inline constexpr int PointerPanelGap = 6;   // space under the pointer in the panel

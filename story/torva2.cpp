@@ -1,5 +1,6 @@
 #include "story/torva2.h"
 
+#include "common/commondefs.h"
 #include "dialogs/torva3.h"
 #include "dialogs/torva5.h"
 #include "dialogs/torva6.h"
@@ -30,7 +31,6 @@ constexpr int HintFontPixels = 13;
 constexpr int Panel1Height = 151;
 constexpr int MessageLeft = 16;
 constexpr int MessageTops[] = {24, 64, 104};
-constexpr int BlinkMs = 300;
 constexpr int PanelOpenWaitMs = 500;
 constexpr int AnswerYes = 0;
 constexpr int AnswerNo = 1;
@@ -58,7 +58,7 @@ TLabel *messageLine(TPanel *panel, int top)
 TImage *pointer(QWidget *parent, int left, int top)
 {
     auto *image = new TImage(parent);
-    image->setGeometry(left, top, PointerSize, PointerSize);
+    image->setGeometry(left, top, common::PointerSize, common::PointerSize);
     image->Stretch = true;
     image->setPicture(QPixmap(PointerPicture));
     return image;
@@ -129,7 +129,7 @@ TForm2::TForm2()
 
     Timer1 = new TTimer(this);
     Timer1->setEnabled(false);
-    Timer1->setInterval(BlinkMs);
+    Timer1->setInterval(common::PointerBlinkInterval);
 
     Image1 = pointer(Panel1, 248, 129);
 

@@ -1,5 +1,5 @@
-// The title appears before the windows it does not need are made: those
-// follow its first paint, or come at once when the player acts first.
+// Start-up makes all six windows, the main window first, before the message
+// loop runs: the main window's show handler may already use any of them.
 #include "app/startup.h"
 #include "dialogs/torva3.h"
 #include "dialogs/torva5.h"
@@ -10,140 +10,68 @@
 #include "story/torva2.h"
 #include "support/testsupport.h"
 
-#include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 namespace {
 
-bool otherWindowsMade()
+QList<TForm *> allForms()
 {
-    return Form2 && Form3 && Form4 && Form5 && Form6;
-}
-bool noOtherWindowMade()
-{
-    return !Form2 && !Form3 && !Form4 && !Form5 && !Form6;
+    return {Form1, Form2, Form3, Form4, Form5, Form6};
 }
 
-// Notes whether anything in the main window had been painted when the other
-// windows were first all there.
-class PaintBeforeWindows : public QObject {
-public:
-    bool paintedFirst = false;
-    bool windowsBeforePaint = false;
+bool allFormsMade()
+{
+    const QList<TForm *> forms = allForms();
+    return !forms.contains(nullptr) && QSet<TForm *>(forms.begin(), forms.end()).size() == 6;
+}
 
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->window() == Form1) {
-            if (!painted_ && otherWindowsMade())
-                windowsBeforePaint = true;
-            painted_ = true;
-        }
-        return false;
-    }
-    void check()
-    {
-        if (otherWindowsMade() && !seen_) {
-            seen_ = true;
-            paintedFirst = painted_;
-        }
-    }
-
-private:
-    bool painted_ = false;
-    bool seen_ = false;
-};
-
-class LaterWindow : public TForm {};
-LaterWindow *laterWindow = nullptr;
+// Time enough for the loop to show the main window on the slowest machine.
+constexpr int ShowDeadlineMs = 10000;
 
 } // namespace
 
 class TestFormCreation : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void otherWindowsFollowTheTitlesFirstPaint()
+    void allSixWindowsExistBeforeTheMainWindowsShowHandler()
     {
+        QVERIFY(!Form1 && !Form2 && !Form3 && !Form4 && !Form5 && !Form6);
         CreateForms();
-        QVERIFY(Form1);
-        QVERIFY(noOtherWindowMade());
+        // Made before the loop, the first one the main window, none shown.
+        QVERIFY(allFormsMade());
+        QCOMPARE(platform::mainForm(), static_cast<TForm *>(Form1));
+        for (TForm *form : allForms())
+            QVERIFY(!form->isVisible());
 
-        PaintBeforeWindows watch;
-        qApp->installEventFilter(&watch);
-        QTimer poll;
-        poll.setInterval(1);
-        int polls = 0;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            watch.check();
-            if (otherWindowsMade() || ++polls > 5000)
-                Form1->close();
-        });
-        poll.start();
-        Application->Run();
-        qApp->removeEventFilter(&watch);
-
-        QVERIFY(otherWindowsMade());
-        QVERIFY(watch.paintedFirst);
-        QVERIFY(!watch.windowsBeforePaint);
-        QVERIFY(!Application->HasPendingForms());
-    }
-
-    void aPressBeforeThenMakesThemFirst_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::newRow("mouse press") << int(QEvent::MouseButtonPress);
-        QTest::newRow("key press") << int(QEvent::KeyPress);
-    }
-
-    void aPressBeforeThenMakesThemFirst()
-    {
-        QFETCH(int, type);
-        delete laterWindow;
-        laterWindow = nullptr;
-        Application->CreateFormLater(laterWindow);
-        QVERIFY(!laterWindow);
-        QVERIFY(Application->HasPendingForms());
-
-        // The press reaches a window that exists already; by then the
-        // waiting one has been made.
-        QPointer<LaterWindow> seenAtPress;
-        QWidget target;
-        struct Spy : QObject {
-            QPointer<LaterWindow> *seen;
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
-                    *seen = laterWindow;
-                return false;
+        int shows = 0;
+        bool allMadeAtShow = false;
+        QList<TForm *> visibleAtShow;
+        const auto showHandler = Form1->OnShow;
+        QVERIFY(showHandler);
+        Form1->OnShow = [&] {
+            ++shows;
+            allMadeAtShow = allFormsMade();
+            for (TForm *form : allForms().mid(1)) {
+                if (form && form->isVisible())
+                    visibleAtShow.append(form);
             }
-        } spy;
-        spy.seen = &seenAtPress;
-        target.installEventFilter(&spy);
-        if (type == QEvent::MouseButtonPress) {
-            QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1),
-                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&target, &press);
-        } else {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-            QApplication::sendEvent(&target, &press);
-        }
-        QVERIFY(laterWindow);
-        QCOMPARE(seenAtPress.data(), laterWindow);
-        QVERIFY(!Application->HasPendingForms());
-    }
+            showHandler();
+            QTimer::singleShot(0, Form1, [] { Form1->close(); });
+        };
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, [] { Form1->close(); });
+        deadline.start(ShowDeadlineMs);
+        Application->Run();
+        Form1->OnShow = showHandler;
 
-    void otherEventsLeaveThemWaiting()
-    {
-        delete laterWindow;
-        laterWindow = nullptr;
-        Application->CreateFormLater(laterWindow);
-        QWidget target;
-        QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&target, &move);
-        QVERIFY(!laterWindow);
-        Application->CreatePendingForms();
-        QVERIFY(laterWindow);
+        QCOMPARE(shows, 1);
+        QVERIFY(allMadeAtShow);
+        // The other five wait hidden until a part of the game shows them.
+        QVERIFY(visibleAtShow.isEmpty());
+        // The game's own show handler ran too: it set the usual time limit.
+        QCOMPARE(Form1->TimeLimit, 10);
     }
 };
 

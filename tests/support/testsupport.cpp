@@ -41,7 +41,6 @@ void createForms()
     if (!created) {
         created = true;
         CreateForms();
-        Application->CreatePendingForms();
     }
 }
 

@@ -2,7 +2,7 @@
 // the fake services and a registry file of its own in a temporary folder.
 #pragma once
 
-#include "platform/fakes.h"
+#include "support/fakes.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,0 +1,20 @@
+#include "common/commondefs.h"
+
+namespace common {
+
+QString MetresAndCentimetresText(int pixels)
+{
+    return QStringLiteral("%1m %2cm")
+        .arg(pixels / PixelsPerMetre)
+        .arg(pixels % PixelsPerMetre / PixelsPerCentimetre);
+}
+
+QString MillimetreText(int pixels)
+{
+    static const char *const texts[PixelsPerCentimetre] = {"0.0", "2.5", "5.0", "7.5"};
+    if (pixels < 0 || pixels >= PixelsPerCentimetre)
+        return {};
+    return QString::fromLatin1(texts[pixels]);
+}
+
+} // namespace common

@@ -1,0 +1,33 @@
+// Facts that several parts of the game share, defined once: the units of
+// length and how a length is told, the two time limits, and the blinking
+// pointer of the story window and the choice dialogs. No window here.
+#pragma once
+
+#include <QString>
+
+namespace common {
+
+// Lengths are counted in pixels of paper: 400 make a metre, 4 a centimetre,
+// so one pixel is 2.5 mm.
+inline constexpr int PixelsPerMetre = 400;
+inline constexpr int PixelsPerCentimetre = 4;
+
+// "Mm Ccm": the whole metres and the whole centimetres within the metre;
+// "1m 94cm" for 777 (a rest below 1 cm is dropped).
+QString MetresAndCentimetresText(int pixels);
+
+// A length below one centimetre in millimetres: "0.0", "2.5", "5.0", "7.5"
+// for 0 to 3 px; empty for anything else.
+QString MillimetreText(int pixels);
+
+// Seconds a round lasts unless the command line sets another limit.
+inline constexpr int DefaultTimeLimit = 10;
+// Only a round played with this time limit can enter the records.
+inline constexpr int RankedTimeLimit = 10;
+
+// The pointer pictures of the story window and the choice dialogs are
+// 16 x 16 pixels and blink every 300 ms.
+inline constexpr int PointerSize = 16;
+inline constexpr int PointerBlinkInterval = 300;
+
+} // namespace common
