@@ -1,5 +1,7 @@
 #include "game/pullrules.h"
 
+#include <QCoreApplication>
+
 namespace pull {
 
 namespace {
@@ -39,8 +41,7 @@ QString ResultText(int pixels)
 {
     const int metres = pixels / PixelsPerMetre;
     const int centimetres = pixels % PixelsPerMetre / PixelsPerCentimetre;
-    return QStringLiteral("記録： ") + QString::number(metres) + QStringLiteral("m ") +
-           QString::number(centimetres) + QStringLiteral("cm");
+    return QCoreApplication::translate("Pull", "記録： %1m %2cm").arg(metres).arg(centimetres);
 }
 
 int ElapsedSince(std::uint32_t now, std::uint32_t start)

@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// "ＭＳ Ｐゴシック" -> IPAPGothic, "System" -> IPAGothic, Arial -> Liberation Sans.
+// "ＭＳ Ｐゴシック" -> IPAPGothic, "System" -> IPAGothic, Arial -> Liberation Sans;
+// in English (see language.h) Liberation Sans, Liberation Mono, Liberation Sans.
 QString fontFamily(const QString &designName);
 
 // Checks that the fonts are there; says so once on standard error if not.
