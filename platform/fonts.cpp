@@ -21,13 +21,15 @@ const FontMapping fontMappings[] = {
     {"ＭＳ Ｐゴシック", "IPAPGothic"},
     {"System", "IPAGothic"},
     {"Arial", "Liberation Sans"},
+    {"Fixedsys", "IPAGothic"},
 };
 // The English texts take the fonts of an English system of the same years:
-// a sans serif for the windows, a monospaced font in the story's panel.
+// sans serif in the windows, a monospaced font in the story's panel.
 const FontMapping englishFontMappings[] = {
     {"ＭＳ Ｐゴシック", "Liberation Sans"},
-    {"System", "Liberation Mono"},
+    {"System", "Liberation Sans"},
     {"Arial", "Liberation Sans"},
+    {"Fixedsys", "Liberation Mono"},
 };
 
 std::span<const FontMapping> currentMappings()

@@ -18,7 +18,9 @@ using platform::SND_RESOURCE;
 
 namespace {
 const QString MsPGothic = QStringLiteral("ＭＳ Ｐゴシック");
-const QString SystemFont = QStringLiteral("System");
+// The message lines: the system's fixed-pitch font, the face of "System" on a
+// Japanese system, a monospaced one in English.
+const QString FixedFont = QStringLiteral("Fixedsys");
 const QString PointerPicture = QStringLiteral(":/pictures/pointer_down.png");
 
 constexpr int DesignWidth = 524;
@@ -48,7 +50,7 @@ TLabel *messageLine(TPanel *panel, int top)
 {
     auto *line = new TLabel(panel);
     line->move(MessageLeft, top);
-    line->setFont(vclFont(SystemFont, MessageFontPixels));
+    line->setFont(vclFont(FixedFont, MessageFontPixels));
     line->setFontColor(clr::White);
     line->setCaption(QString());
     return line;
@@ -106,7 +108,7 @@ TForm2::TForm2()
     Panel1->setColor(clr::Black);
     Panel1->setBevelOuter(bvRaised);
     Panel1->setBevelInner(bvLowered);
-    Panel1->setFont(vclFont(SystemFont, MessageFontPixels));
+    Panel1->setFont(vclFont(FixedFont, MessageFontPixels));
     Panel1->setFontColor(clr::White);
     Panel1->Hide();
     Mes1 = messageLine(Panel1, MessageTops[0]);

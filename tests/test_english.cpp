@@ -331,7 +331,7 @@ private Q_SLOTS:
         QCOMPARE(Form5->Label2->Caption(), QStringLiteral("GIRL"));
         QCOMPARE(Form6->Label1->Caption(), QStringLiteral("YES"));
         QCOMPARE(Form6->Label2->Caption(), QStringLiteral("NO"));
-        QCOMPARE(Form1->Label7->Caption(), QStringLiteral("LENGTH(m)"));
+        QCOMPARE(Form1->Label7->Caption(), QStringLiteral("Length(m)"));
         QCOMPARE(pull::ResultText(1234), QStringLiteral("RECORD: 3m 8cm"));
         QCOMPARE(records::SexText(2), QStringLiteral("BOY"));
         QCOMPARE(records::SexText(0), QString());
@@ -348,6 +348,18 @@ private Q_SLOTS:
             const int needed = QFontMetrics(label->font()).horizontalAdvance(label->Caption());
             QVERIFY2(needed <= label->Width(), qPrintable(label->Caption()));
         }
+        // The main window's captions stay on their grey side areas.
+        QVERIFY(Form1->Label7->x() + Form1->Label7->Width() <= Form1->Shape1->width());
+        QVERIFY(Form1->Label9->x() + Form1->Label9->Width() <= Form1->ClientWidth());
+        QVERIFY(Form1->Label9->x() >= Form1->Shape2->x());
+        // The high-score window's widest date and sex inside their columns.
+        const QFontMetrics row(Form4->Label10->font());
+        QVERIFY(Form4->Label10->x() +
+                    row.horizontalAdvance(QStringLiteral("2026/12/31  23:59:59")) <=
+                Form4->ClientWidth());
+        for (int code = 1; code <= 3; ++code)
+            QVERIFY(Form4->Label13->x() + row.horizontalAdvance(records::SexText(code)) <
+                    Form4->Label7->x());
         const QFontMetrics button(Form4->Button2->font());
         QVERIFY(button.horizontalAdvance(QStringLiteral("Delete Quest Log")) <
                 Form4->Button2->width() - 8);

@@ -1512,11 +1512,11 @@
     <name>TForm1</name>
     <message>
         <source>長さ(m)</source>
-        <translation>LENGTH(m)</translation>
+        <translation>Length(m)</translation>
     </message>
     <message>
         <source>残り時間(秒)</source>
-        <translation>TIME(sec)</translation>
+        <translation>Time left(s)</translation>
     </message>
     <message>
         <source>ホーリーアップ!</source>
@@ -1630,7 +1630,7 @@ The same happens when the mouse leaves the white part.</translation>
     <message>
         <source>1～3位の記録を 0 に戻します。
 よろしいですか？</source>
-        <translation>The records of places 1 to 3 will be reset to 0.
+        <translation>All three records will be reset to 0.
 Are you sure?</translation>
     </message>
     <message>
