@@ -116,7 +116,13 @@ int RunTorva(int argc, char **argv)
     platform::setCommandLine(QCoreApplication::arguments());
     platform::installRealServices();
     // Japanese or English, from the locale's UI languages (LANGUAGE first).
-    platform::installLanguage(platform::languageForUiLanguages(QLocale::system().uiLanguages()));
+    const auto language = platform::languageForUiLanguages(QLocale::system().uiLanguages());
+    if (!platform::installLanguage(language))
+        std::fputs(language == platform::Language::Japanese
+                       ? "TORVA: Qt's Japanese texts are missing (qt6-translations-l10n); the "
+                         "message boxes' buttons read in English.\n"
+                       : "TORVA: the English texts are missing from this build.\n",
+                   stderr);
     // Without HOME the records still have a place; say which.
     if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
         std::fprintf(stderr, "TORVA: HOME is not set; the records are kept in %s\n",

@@ -10,6 +10,7 @@ namespace platform {
 
 namespace {
 Language current = Language::Japanese;
+QTranslator *installed = nullptr;
 
 const QString GameTranslation = QStringLiteral(":/i18n/torva_en.qm");
 const QString QtTranslationName = QStringLiteral("qtbase_ja");
@@ -44,15 +45,22 @@ Language currentLanguage()
 
 bool installLanguage(Language language)
 {
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
     auto *translator = new QTranslator(QCoreApplication::instance());
     const bool loaded = language == Language::English
                             ? translator->load(GameTranslation)
                             : translator->load(QtTranslationName,
                                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (loaded)
+    if (loaded) {
         QCoreApplication::installTranslator(translator);
-    else
+        installed = translator;
+    } else {
         delete translator;
+    }
     current = language;
     return loaded;
 }

@@ -20,10 +20,11 @@ Language languageForUiLanguages(const QStringList &uiLanguages);
 // The language the texts are shown in; Japanese until installLanguage().
 Language currentLanguage();
 
-// Shows the texts in `language` from now on: English installs the game's
-// translation; Japanese installs Qt's own Japanese texts (the standard
-// buttons of message boxes, the edit field's menu). Needs the application
-// object. Returns false when a translation could not be loaded.
+// Shows the texts in `language` from now on, in place of the language
+// installed before: English installs the game's translation; Japanese
+// installs Qt's own Japanese texts (the standard buttons of message boxes,
+// the edit field's menu). Needs the application object. Returns false when
+// the translation could not be loaded.
 bool installLanguage(Language language);
 
 } // namespace platform

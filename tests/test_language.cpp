@@ -56,6 +56,27 @@ private Q_SLOTS:
         QCOMPARE(name(platform::languageForUiLanguages(uiLanguages)), language);
     }
 
+    // Japanese shows Qt's own Japanese button texts; English the game's
+    // translation; each replaces the one before.
+    void installingALanguage()
+    {
+        const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+        const auto no = [] { return QCoreApplication::translate("QPlatformTheme", "&No"); };
+        const auto gameYes = [] { return QCoreApplication::translate("TForm6", "はい"); };
+        QVERIFY(platform::installLanguage(Language::Japanese));
+        QCOMPARE(platform::currentLanguage(), Language::Japanese);
+        QCOMPARE(yes(), QStringLiteral("はい(&Y)"));
+        QCOMPARE(no(), QStringLiteral("いいえ(&N)"));
+        QCOMPARE(gameYes(), QStringLiteral("はい"));
+        QVERIFY(platform::installLanguage(Language::English));
+        QCOMPARE(platform::currentLanguage(), Language::English);
+        QCOMPARE(yes(), QStringLiteral("&Yes"));
+        QCOMPARE(gameYes(), QStringLiteral("YES"));
+        QVERIFY(platform::installLanguage(Language::Japanese));
+        QCOMPARE(gameYes(), QStringLiteral("はい"));
+        QCOMPARE(yes(), QStringLiteral("はい(&Y)"));
+    }
+
     // This program run again in each environment: what Qt reads from it
     // decides the language.
     void fromTheEnvironment_data()
