@@ -363,6 +363,9 @@ private Q_SLOTS:
         const QFontMetrics button(Form4->Button2->font());
         QVERIFY(button.horizontalAdvance(QStringLiteral("Delete Quest Log")) <
                 Form4->Button2->width() - 8);
+        // The apology and the skip hint on the smallest screen.
+        for (TLabel *label : {Form2->Label1, Form2->Label2, Form2->Label3})
+            QVERIFY2(label->Width() <= SmallScreen.width(), qPrintable(label->Caption()));
         // The name prompt and its refusal inside the name box.
         const QFontMetrics prompt(Form3->Label1->font());
         for (const char *text :
