@@ -5,8 +5,9 @@
 // All texts are UTF-8 string literals, each representable in code page 932.
 // They are the Japanese source texts of the translations: the story window
 // shows them through QCoreApplication::translate, context "Story" for the
-// scenes' lines and the plea, "Statements" for the statement lists. "%s" in a display line stands for the
-// player's name (see ReplaceName); statements never hold it.
+// scenes' lines and the plea, "Statements" for the statement lists.
+// "%s" in a display line stands for the player's name (see ReplaceName);
+// statements never hold it.
 //
 // Lines that are revealed end in three half-width blanks, so that the part of
 // a line that the story window's reveal can leave uncovered (up to 15 pixels)
