@@ -7,12 +7,15 @@
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/instanceguard.h"
+#include "platform/language.h"
 #include "platform/realservices.h"
 #include "platform/registry.h"
 #include "platform/services.h"
 #include "records/torva4.h"
 #include "story/torva2.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -112,6 +115,14 @@ int RunTorva(int argc, char **argv)
     Application = &application;
     platform::setCommandLine(QCoreApplication::arguments());
     platform::installRealServices();
+    // Japanese or English, from the locale's UI languages (LANGUAGE first).
+    const auto language = platform::languageForUiLanguages(QLocale::system().uiLanguages());
+    if (!platform::installLanguage(language))
+        std::fputs(language == platform::Language::Japanese
+                       ? "TORVA: Qt's Japanese texts are missing (qt6-translations-l10n); the "
+                         "message boxes' buttons read in English.\n"
+                       : "TORVA: the English texts are missing from this build.\n",
+                   stderr);
     // Without HOME the records still have a place; say which.
     if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
         std::fprintf(stderr, "TORVA: HOME is not set; the records are kept in %s\n",
@@ -123,8 +134,8 @@ int RunTorva(int argc, char **argv)
     closeMainWindowOnSignals();
     platform::NamedMutex mutex(ApplicationTitle);
     if (!mutex.tryAcquire()) {
-        application.MessageBox(QStringLiteral("すでに起動しています。"), ApplicationTitle,
-                               platform::MB_ICONERROR);
+        application.MessageBox(QCoreApplication::translate("Startup", "すでに起動しています。"),
+                               ApplicationTitle, platform::MB_ICONERROR);
         return 0;
     }
     try {

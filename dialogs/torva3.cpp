@@ -5,13 +5,15 @@
 #include "dialogs/torva5.h"
 #include "platform/services.h"
 
+#include <QCoreApplication>
+
 TForm3 *Form3 = nullptr;
 
 namespace {
 const QString MsPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 const QString SystemFont = QStringLiteral("System");
-const QString Prompt = QStringLiteral("あなたの名前を入力してください。");
-const QString Refusal = QStringLiteral("自分の名前を入れてください。");
+const char *const Prompt = QT_TRANSLATE_NOOP("TForm3", "あなたの名前を入力してください。");
+const char *const Refusal = QT_TRANSLATE_NOOP("TForm3", "自分の名前を入れてください。");
 
 constexpr int BoxWidth = 403;
 constexpr int BoxHeight = 156;
@@ -46,7 +48,7 @@ TForm3::TForm3()
     Label1->move(64, 24);
     Label1->setFont(vclFont(SystemFont, TextHeight, true));
     Label1->setFontColor(clr::White);
-    Label1->setCaption(Prompt);
+    Label1->setCaption(QCoreApplication::translate("TForm3", Prompt));
 
     Edit1 = new TEdit(this);
     Edit1->setGeometry(80, 54, 233, 26);
@@ -76,7 +78,7 @@ TForm3::TForm3()
 
 void TForm3::FormShow()
 {
-    Label1->setCaption(Prompt);
+    Label1->setCaption(QCoreApplication::translate("TForm3", Prompt));
     Label1->setFontColor(clr::White);
     Edit1->setFocus();
     Edit1->selectAll();
@@ -92,7 +94,7 @@ void TForm3::Edit1Change()
 void TForm3::Button1Click()
 {
     if (namerules::isRefusedName(Edit1->Text())) {
-        Label1->setCaption(Refusal);
+        Label1->setCaption(QCoreApplication::translate("TForm3", Refusal));
         Label1->setFontColor(clr::Yellow);
         focusEdit();
         Button1->setEnabled(false);

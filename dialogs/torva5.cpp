@@ -4,6 +4,8 @@
 #include "dialogs/choicerules.h"
 #include "platform/services.h"
 
+#include <QCoreApplication>
+
 TForm5 *Form5 = nullptr;
 
 namespace {
@@ -25,9 +27,9 @@ TForm5::TForm5()
 
     Shape1 = choicebox::frame(this);
     Label1 = choicebox::caption(this, choicerules::Caption1Top, Label1Width, Label1Height,
-                                QStringLiteral("おとこ"));
+                                QCoreApplication::translate("TForm5", "おとこ"));
     Label2 = choicebox::caption(this, choicerules::Caption2Top, Label2Width, Label2Height,
-                                QStringLiteral("おんな"));
+                                QCoreApplication::translate("TForm5", "おんな"));
     Image1 = choicebox::pointer(this);
 
     Label3 = new TLabel(this);

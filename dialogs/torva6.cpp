@@ -4,6 +4,8 @@
 #include "dialogs/choicerules.h"
 #include "platform/services.h"
 
+#include <QCoreApplication>
+
 TForm6 *Form6 = nullptr;
 
 namespace {
@@ -24,9 +26,9 @@ TForm6::TForm6()
     Shape1 = choicebox::frame(this);
     Image1 = choicebox::pointer(this);
     Label1 = choicebox::caption(this, choicerules::Caption1Top, Label1Width, Label1Height,
-                                QStringLiteral("はい"));
+                                QCoreApplication::translate("TForm6", "はい"));
     Label2 = choicebox::caption(this, choicerules::Caption2Top, Label2Width, Label2Height,
-                                QStringLiteral("いいえ"));
+                                QCoreApplication::translate("TForm6", "いいえ"));
     Timer1 = choicebox::blinkTimer(this);
 
     OnShow = [this] { FormShow(); };

@@ -1,6 +1,7 @@
 #include "game/pullrules.h"
 
 #include "common/commondefs.h"
+#include <QCoreApplication>
 
 namespace pull {
 
@@ -39,7 +40,9 @@ QString MetresText(int pixels)
 
 QString ResultText(int pixels)
 {
-    return QStringLiteral("記録： ") + common::MetresAndCentimetresText(pixels);
+    const int metres = pixels / common::PixelsPerMetre;
+    const int centimetres = pixels % common::PixelsPerMetre / common::PixelsPerCentimetre;
+    return QCoreApplication::translate("Pull", "記録： %1m %2cm").arg(metres).arg(centimetres);
 }
 
 int ElapsedSince(std::uint32_t now, std::uint32_t start)

@@ -9,6 +9,7 @@
 #include "story/torva2.h"
 
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QPainter>
 
 TForm1 *Form1 = nullptr;
@@ -122,7 +123,7 @@ TForm1::TForm1()
     place(Label7, 12, 64, 55, 18);
     Label7->setFont(vclFont(SystemFont, 16));
     Label7->setColor(clr::Silver);
-    Label7->setCaption(QStringLiteral("長さ(m)"));
+    Label7->setCaption(QCoreApplication::translate("TForm1", "長さ(m)"));
 
     Label8 = new TLabel(this);
     Label8->setAutoSize(false);
@@ -137,7 +138,7 @@ TForm1::TForm1()
     Label9 = new TLabel(this);
     place(Label9, 235, 64, 92, 18);
     Label9->setFont(vclFont(SystemFont, 16));
-    Label9->setCaption(QStringLiteral("残り時間(秒)"));
+    Label9->setCaption(QCoreApplication::translate("TForm1", "残り時間(秒)"));
 
     // Every element of the game field shows the "no" cursor; only the bare
     // paper shows the window's own.
@@ -309,7 +310,7 @@ void TForm1::Label2Click()
 {
     ++TitleClicks;
     if (TitleClicks == title::TitleClicksForHolyUp) {
-        Application->MessageBox(QStringLiteral("ホーリーアップ!"),
+        Application->MessageBox(QCoreApplication::translate("TForm1", "ホーリーアップ!"),
                                 QStringLiteral("Kernel System"), platform::MB_ICONQUESTION);
         TimeLimit = title::HolyUpTimeLimit;
     }

@@ -11,6 +11,8 @@
 #include "platform/services.h"
 #include "story/torva2.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
@@ -44,8 +46,9 @@ void TForm1::LoadRecords()
     registry.RootKey = HKEY_CURRENT_USER;
     if (!registry.OpenKey(RecordKey, false)) {
         Application->MessageBox(
-            QStringLiteral("TORVA.DOC は読みましたか?\n\nTORVA は、それを読んでから実行することを"
-                           "お勧めします。\n"),
+            QCoreApplication::translate(
+                "TForm1", "TORVA.DOC は読みましたか?\n\nTORVA は、それを読んでから実行することを"
+                          "お勧めします。\n"),
             Torva, platform::MB_ICONEXCLAMATION);
         for (int i = 0; i < ranking::RecordCount; ++i) {
             RecordSex[i] = 0;
@@ -65,9 +68,11 @@ void TForm1::LoadRecords()
                 RecordSex[i] = registry.ReadInteger(SexValues[i]);
         } catch (const std::exception &) {
             Application->MessageBox(
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "TForm1",
                     "レジストリの読み込みに失敗しました。\n一度、このまま終了してください。"),
-                QStringLiteral("TORVA 実行時エラー"), platform::MB_ICONERROR);
+                QCoreApplication::translate("TForm1", "TORVA 実行時エラー"),
+                platform::MB_ICONERROR);
         }
         registry.CloseKey();
         if (!ranking::LengthsInOrder(RecordLength[0], RecordLength[1], RecordLength[2])) {
@@ -117,19 +122,21 @@ void TForm1::RankingUpdate()
 {
     const int length = PulledPixels;
     if (length == 0) {
-        Application->MessageBox(QStringLiteral("やる気あんのかぁ"),
-                                QStringLiteral("なめてんのかぁ!!"), platform::MB_ICONEXCLAMATION);
+        Application->MessageBox(QCoreApplication::translate("TForm1", "やる気あんのかぁ"),
+                                QCoreApplication::translate("TForm1", "なめてんのかぁ!!"),
+                                platform::MB_ICONEXCLAMATION);
         return;
     }
     if (TimeLimit != ranking::RankedTimeLimit) {
-        Application->MessageBox(QStringLiteral("この記録は抹消されます。"), QStringLiteral("uwf"),
-                                platform::MB_OK);
+        Application->MessageBox(QCoreApplication::translate("TForm1", "この記録は抹消されます。"),
+                                QStringLiteral("uwf"), platform::MB_OK);
         return;
     }
     if (length < ranking::PixelsPerCentimetre) {
-        Application->MessageBox(QStringLiteral("この記録は、詳しくは ") +
-                                    ranking::MillimetreText(length) + QStringLiteral("mm です。"),
-                                QStringLiteral("詳しい記録"), platform::MB_ICONINFORMATION);
+        Application->MessageBox(
+            QCoreApplication::translate("TForm1", "この記録は、詳しくは %1mm です。")
+                .arg(ranking::MillimetreText(length)),
+            QCoreApplication::translate("TForm1", "詳しい記録"), platform::MB_ICONINFORMATION);
     }
 
     ranking::RecordTable table;
@@ -152,17 +159,19 @@ void TForm1::RankingUpdate()
 
     // The first place is told only when it beat one that existed.
     if (rank == 1 && RecordLength[1] != 0)
-        Application->MessageBox(QStringLiteral("1位にランキング！"), Torva,
+        Application->MessageBox(QCoreApplication::translate("TForm1", "1位にランキング！"), Torva,
                                 platform::MB_ICONINFORMATION);
     if (rank == 1 && ranking::UnlocksSfcMode(RecordLength[0])) {
         if (!CheckBox1->Visible()) {
-            Application->MessageBox(QStringLiteral("SFCモードが出現しました。"), Torva,
-                                    platform::MB_ICONINFORMATION);
+            Application->MessageBox(
+                QCoreApplication::translate("TForm1", "SFCモードが出現しました。"), Torva,
+                platform::MB_ICONINFORMATION);
             Form2->Label3->Hide();
         }
         CheckBox1->show();
     }
     if (rank == 2 || rank == 3)
-        Application->MessageBox(QStringLiteral("%1位にランキング！").arg(rank), Torva,
-                                platform::MB_ICONINFORMATION);
+        Application->MessageBox(
+            QCoreApplication::translate("TForm1", "%1位にランキング！").arg(rank), Torva,
+            platform::MB_ICONINFORMATION);
 }

@@ -6,15 +6,16 @@
 #include "platform/services.h"
 #include "story/torva2.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
 // How to pull, shown before every round until a best record exists.
-const QString RulesText = QStringLiteral(
-    "白いトイレットペーパーの上でマウスのボタンを押しっぱなしにしながら、"
-    "マウスを画面下にスライドさせることで、トイレットペーパーを引っ張ることができます。\n"
-    "スライドさせながらボタンを押すのをやめると、そのまま一定時間動き続けます。\n"
-    "また、白い部分からマウスが離れても、同じ状況になります。");
+const char *const RulesText = QT_TRANSLATE_NOOP(
+    "TForm1", "白いトイレットペーパーの上でマウスのボタンを押しっぱなしにしながら、"
+              "マウスを画面下にスライドさせることで、トイレットペーパーを引っ張ることができます。\n"
+              "スライドさせながらボタンを押すのをやめると、そのまま一定時間動き続けます。\n"
+              "また、白い部分からマウスが離れても、同じ状況になります。");
 } // namespace
 
 // ---------------------------------------------------------------- round start
@@ -46,7 +47,9 @@ void TForm1::RoundStart()
     Shape3->setHeight(Height());
 
     if (RecordLength[0] == 0)
-        Application->MessageBox(RulesText, QStringLiteral("ルール説明"), platform::MB_OK);
+        Application->MessageBox(QCoreApplication::translate("TForm1", RulesText),
+                                QCoreApplication::translate("TForm1", "ルール説明"),
+                                platform::MB_OK);
     Timer1->setEnabled(true);
 }
 
@@ -105,8 +108,8 @@ void TForm1::TimeOut()
     Timer1->setEnabled(false);
     Label8->Tag = pull::TimeUp;
     setCursorShape(crNo);
-    Application->MessageBox(pull::ResultText(PulledPixels), QStringLiteral("記録の表示"),
-                            platform::MB_OK);
+    Application->MessageBox(pull::ResultText(PulledPixels),
+                            QCoreApplication::translate("TForm1", "記録の表示"), platform::MB_OK);
     CoastSpeed = 0;
     PaperLineY = pull::PaperLineStart;
     // A button still held when time ran out may never be released on this

@@ -1,9 +1,12 @@
 #include "platform/fonts.h"
 
+#include "platform/language.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 
 #include <cstdio>
+#include <span>
 
 #include <fontconfig/fontconfig.h>
 
@@ -18,12 +21,28 @@ const FontMapping fontMappings[] = {
     {"ＭＳ Ｐゴシック", "IPAPGothic"},
     {"System", "IPAGothic"},
     {"Arial", "Liberation Sans"},
+    {"Fixedsys", "IPAGothic"},
 };
+// The English texts take the fonts of an English system of the same years:
+// sans serif in the windows, a monospaced font in the story's panel.
+const FontMapping englishFontMappings[] = {
+    {"ＭＳ Ｐゴシック", "Liberation Sans"},
+    {"System", "Liberation Sans"},
+    {"Arial", "Liberation Sans"},
+    {"Fixedsys", "Liberation Mono"},
+};
+
+std::span<const FontMapping> currentMappings()
+{
+    if (currentLanguage() == Language::English)
+        return englishFontMappings;
+    return fontMappings;
+}
 } // namespace
 
 QString fontFamily(const QString &designName)
 {
-    for (const FontMapping &mapping : fontMappings) {
+    for (const FontMapping &mapping : currentMappings()) {
         if (designName == QString::fromUtf8(mapping.designName))
             return QString::fromUtf8(mapping.family);
     }
@@ -33,7 +52,7 @@ QString fontFamily(const QString &designName)
 void installFonts()
 {
     const QStringList families = QFontDatabase::families();
-    for (const FontMapping &mapping : fontMappings) {
+    for (const FontMapping &mapping : currentMappings()) {
         const QString family = QString::fromUtf8(mapping.family);
         if (!families.contains(family, Qt::CaseInsensitive))
             std::fprintf(stderr, "TORVA: font \"%s\" is missing; texts will look different.\n",

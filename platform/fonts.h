@@ -9,7 +9,9 @@
 
 namespace platform {
 
-// "ＭＳ Ｐゴシック" -> IPAPGothic, "System" -> IPAGothic, Arial -> Liberation Sans.
+// "ＭＳ Ｐゴシック" -> IPAPGothic, "System" and "Fixedsys" -> IPAGothic, Arial ->
+// Liberation Sans; in English (see language.h) Liberation Sans, and
+// Liberation Mono for "Fixedsys".
 QString fontFamily(const QString &designName);
 
 // Checks that the fonts are there; says so once on standard error if not.

@@ -2,6 +2,8 @@
 
 #include "common/commondefs.h"
 
+#include <QCoreApplication>
+
 namespace records {
 
 namespace {
@@ -26,11 +28,14 @@ QString RankLengthText(int rankIndex, int pixels)
 
 QString SexText(int code)
 {
-    static const QString texts[] = {QString(), QStringLiteral("ｵｶﾏ"), QStringLiteral("男"),
-                                    QStringLiteral("女")};
+    static const char *const texts[] = {"", QT_TRANSLATE_NOOP("Records", "ｵｶﾏ"),
+                                        QT_TRANSLATE_NOOP("Records", "男"),
+                                        QT_TRANSLATE_NOOP("Records", "女")};
     if (code < 0 || code >= int(std::size(texts)))
         return Unknown;
-    return texts[code];
+    if (!*texts[code])
+        return {};
+    return QCoreApplication::translate("Records", texts[code]);
 }
 
 } // namespace records

@@ -6,6 +6,8 @@
 #include "platform/services.h"
 #include "records/recordtexts.h"
 
+#include <QCoreApplication>
+
 TForm4 *Form4 = nullptr;
 
 namespace {
@@ -44,7 +46,7 @@ TButton *button(QWidget *parent, int left, int width, const QString &caption)
 
 TForm4::TForm4()
 {
-    setCaption(QStringLiteral("ハイスコア"));
+    setCaption(QCoreApplication::translate("TForm4", "ハイスコア"));
     setBorderStyle(bsDialog);
     setClientSize(FormClientWidth, FormClientHeight);
     setFont(vclFont(SystemFont, 16));
@@ -74,7 +76,7 @@ TForm4::TForm4()
     Button1->Default = true;
     Button1->Cancel = true;
     Button1->ModalResult = mrOk;
-    Button2 = button(this, 456, 121, QStringLiteral("冒険の書を消す(&D)"));
+    Button2 = button(this, 456, 121, QCoreApplication::translate("TForm4", "冒険の書を消す(&D)"));
 
     Label13 = rowLabel(Panel1, SexLeft, 0);
     Label14 = rowLabel(Panel1, SexLeft, 1);
@@ -101,8 +103,9 @@ void TForm4::FormShow()
 void TForm4::Button2Click()
 {
     const int answer = Application->MessageBox(
-        QStringLiteral("1～3位の記録を 0 に戻します。\nよろしいですか？"),
-        QStringLiteral("冒険の書を消す"), platform::MB_YESNO | platform::MB_ICONQUESTION);
+        QCoreApplication::translate("TForm4", "1～3位の記録を 0 に戻します。\nよろしいですか？"),
+        QCoreApplication::translate("TForm4", "冒険の書を消す"),
+        platform::MB_YESNO | platform::MB_ICONQUESTION);
     if (answer != platform::IDYES)
         return;
     for (int rank = 0; rank < ranking::RecordCount; ++rank) {

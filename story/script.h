@@ -2,9 +2,12 @@
 // statement lists of the personality questionnaire, and the pure rules that
 // choose a script and a list and find the next scene.
 //
-// All texts are UTF-8 string literals (convert with QString::fromUtf8), each
-// representable in code page 932. "%s" in a display line stands for the
-// player's name (see ReplaceName); statements never hold it.
+// All texts are UTF-8 string literals, each representable in code page 932.
+// They are the Japanese source texts of the translations: the story window
+// shows them through QCoreApplication::translate, context "Story" for the
+// scenes' lines and the plea, "Statements" for the statement lists.
+// "%s" in a display line stands for the player's name (see ReplaceName);
+// statements never hold it.
 //
 // Lines that are revealed end in three half-width blanks, so that the part of
 // a line that the story window's reveal can leave uncovered (up to 15 pixels)
@@ -61,9 +64,10 @@ extern const char *const StatementsNeither[StatementsNeitherEntries];
 
 // Entry 0 of every statement list.
 inline constexpr const char *QuestionnaireOpening =
-    "これから、あなたの性格を検査します。よろしいですか?";
+    QT_TRANSLATE_NOOP("Statements", "これから、あなたの性格を検査します。よろしいですか?");
 // Shown in Mes2 when the opening question is refused on a first viewing.
-inline constexpr const char *QuestionnairePlea = "そんなこと言わずに、受けてくださいよぉ。";
+inline constexpr const char *QuestionnairePlea =
+    QT_TRANSLATE_NOOP("Story", "そんなこと言わずに、受けてくださいよぉ。");
 // The yes count (opening question included) that sends a boy on the special course.
 inline constexpr int SpecialCourseYesCount = 29;
 

@@ -19,9 +19,10 @@ using platform::SND_RESOURCE;
 
 namespace {
 const QString MsPGothic = QStringLiteral("ＭＳ Ｐゴシック");
-const QString SystemFont = QStringLiteral("System");
+// The message lines: the system's fixed-pitch font, the face of "System" on a
+// Japanese system, a monospaced one in English.
+const QString FixedFont = QStringLiteral("Fixedsys");
 const QString PointerPicture = QStringLiteral(":/pictures/pointer_down.png");
-const QString Plea = QString::fromUtf8(QuestionnairePlea);
 
 constexpr int DesignWidth = 524;
 constexpr int DesignHeight = 309;
@@ -49,7 +50,7 @@ TLabel *messageLine(TPanel *panel, int top)
 {
     auto *line = new TLabel(panel);
     line->move(MessageLeft, top);
-    line->setFont(vclFont(SystemFont, MessageFontPixels));
+    line->setFont(vclFont(FixedFont, MessageFontPixels));
     line->setFontColor(clr::White);
     line->setCaption(QString());
     return line;
@@ -93,20 +94,21 @@ TForm2::TForm2()
     Label1->move(11, 24);
     Label1->setFont(vclFont(MsPGothic, ApologyFontPixels, true));
     Label1->setFontColor(clr::White);
-    Label1->setCaption(QStringLiteral("ストーリーが初期のものと大きく変わってしまったことを"));
+    Label1->setCaption(QCoreApplication::translate(
+        "TForm2", "ストーリーが初期のものと大きく変わってしまったことを"));
 
     Label2 = new TLabel(this);
     Label2->move(152, 80);
     Label2->setFont(vclFont(MsPGothic, ApologyFontPixels, true));
     Label2->setFontColor(clr::White);
-    Label2->setCaption(QStringLiteral("お詫び申し上げます。"));
+    Label2->setCaption(QCoreApplication::translate("TForm2", "お詫び申し上げます。"));
 
     Panel1 = new TPanel(this);
     Panel1->setGeometry(0, 120, DesignWidth, Panel1Height);
     Panel1->setColor(clr::Black);
     Panel1->setBevelOuter(bvRaised);
     Panel1->setBevelInner(bvLowered);
-    Panel1->setFont(vclFont(SystemFont, MessageFontPixels));
+    Panel1->setFont(vclFont(FixedFont, MessageFontPixels));
     Panel1->setFontColor(clr::White);
     Panel1->Hide();
     Mes1 = messageLine(Panel1, MessageTops[0]);
@@ -122,7 +124,7 @@ TForm2::TForm2()
     Label3->move(312, 288);
     Label3->setFont(vclFont(MsPGothic, HintFontPixels, false, false, true));
     Label3->setFontColor(clr::Yellow);
-    Label3->setCaption(QStringLiteral("[Alt]+[F4]でとばすことができます。"));
+    Label3->setCaption(QCoreApplication::translate("TForm2", "[Alt]+[F4]でとばすことができます。"));
     Label3->Hide();
 
     Image0 = pointer(this, 248, 280);
@@ -270,7 +272,7 @@ void TForm2::Questionnaire(bool hintWasVisible)
     YesCount = 0;
     const auto statements = SelectStatements(Form5->PlayerSex);
     for (int i = 0; i < static_cast<int>(statements.size()); ++i) {
-        Mes1->setCaption(QString::fromUtf8(statements[i]));
+        Mes1->setCaption(QCoreApplication::translate("Statements", statements[i]));
         if (Mes1->Caption().isEmpty())
             break;
         Panel1->repaint();
@@ -284,7 +286,7 @@ void TForm2::Questionnaire(bool hintWasVisible)
                 SceneIndex = 1;
                 break;
             }
-            Mes2->setCaption(Plea);
+            Mes2->setCaption(QCoreApplication::translate("Story", QuestionnairePlea));
             i = -1;
         }
     }
@@ -294,9 +296,9 @@ void TForm2::Questionnaire(bool hintWasVisible)
 
 void TForm2::ShowScene(const Scene &scene)
 {
-    Mes1->setCaption(SetPmesName(QString::fromUtf8(scene.Line1)));
-    Mes2->setCaption(SetPmesName(QString::fromUtf8(scene.Line2)));
-    Mes3->setCaption(SetPmesName(QString::fromUtf8(scene.Line3)));
+    Mes1->setCaption(SetPmesName(QCoreApplication::translate("Story", scene.Line1)));
+    Mes2->setCaption(SetPmesName(QCoreApplication::translate("Story", scene.Line2)));
+    Mes3->setCaption(SetPmesName(QCoreApplication::translate("Story", scene.Line3)));
 }
 
 // The lines grow from the left, 16 pixels per pass; up to 15 pixels at the

@@ -18,9 +18,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_STRIP_FILES ON)
 # The libraries the program links come from dpkg-shlibdeps (Qt 6, SDL2,
 # FluidSynth). Loaded at run time and so named here: the X11 platform plugin
-# (in libqt6gui6 on Debian 12), the fonts the texts are set in and the General
-# MIDI soundfont the music is played with.
+# (in libqt6gui6 on Debian 12), the fonts the texts are set in, Qt's own
+# Japanese texts (the message boxes' buttons) and the General MIDI soundfont
+# the music is played with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6gui6 (>= 6.4), fonts-ipafont-gothic, fonts-liberation, fluid-soundfont-gm")
+    "libqt6gui6 (>= 6.4), fonts-ipafont-gothic, fonts-liberation, qt6-translations-l10n, fluid-soundfont-gm")
 include(CPack)
