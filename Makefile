@@ -23,19 +23,18 @@ run: deps build
 test: deps test-deps build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+# Installs those of the Debian packages named that are missing.
+install_missing = @missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 		echo "Installing: $$missing"; \
 		$(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
 
+deps:
+	$(call install_missing,$(PACKAGES))
+
 test-deps:
-	@missing=$$(for p in $(TEST_PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-		echo "Installing: $$missing"; \
-		$(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
-	fi
+	$(call install_missing,$(TEST_PACKAGES))
 
 build:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
@@ -60,8 +59,21 @@ uninstall:
 	$(SUDO) xargs -d '\n' rm -fv < $(BUILD_DIR)/install_manifest.txt
 
 package: deps build
+	rm -f $(BUILD_DIR)/torva_*.deb
 	cd $(BUILD_DIR) && cpack -G DEB
 	@ls $(BUILD_DIR)/torva_*.deb
+
+# The package against Debian policy, the metadata against their validators,
+# and the licence of every file (REUSE).
+LINT_PACKAGES := lintian reuse appstream desktop-file-utils
+.PHONY: lint
+lint: package
+	$(call install_missing,$(LINT_PACKAGES))
+	lintian --pedantic --fail-on error,warning $(BUILD_DIR)/torva_*.deb
+	rm -rf $(BUILD_DIR)/lint && dpkg-deb -x $(BUILD_DIR)/torva_*.deb $(BUILD_DIR)/lint
+	desktop-file-validate $(BUILD_DIR)/lint/usr/share/applications/*.desktop
+	appstreamcli validate --pedantic --no-net $(BUILD_DIR)/lint/usr/share/metainfo/*.xml
+	reuse lint
 
 # Release build of the game and its benchmark programs in build-bench/, then
 # one table of measured figures against their targets (under Xvfb).

@@ -10,18 +10,33 @@ and sex, and a story told three lines at a time with sounds and music. Its
 real game is a timed test of skill: hold the mouse button on a strip of
 toilet paper and drag down to pull as much paper as you can in eleven
 seconds. The three best lengths are kept.")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quillon.example.org/torva)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The first Debian revision of the game's version: 2.62-1. The changelog's
+# newest entry names the same version.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(TORVA_DEBIAN_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog.Debian TORVA_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT TORVA_CHANGELOG_TOP MATCHES "^torva \\(${TORVA_DEBIAN_VERSION}\\) ")
+    message(FATAL_ERROR "app/linux/changelog.Debian does not begin with version "
+                        "${TORVA_DEBIAN_VERSION}: ${TORVA_CHANGELOG_TOP}")
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The debug information stays in the build folder.
 set(CPACK_STRIP_FILES ON)
-# The libraries the program links come from dpkg-shlibdeps (Qt 6, SDL2,
-# FluidSynth). Loaded at run time and so named here: the X11 platform plugin
-# (in libqt6gui6 on Debian 12), the fonts the texts are set in, Qt's own
-# Japanese texts (the message boxes' buttons) and the General MIDI soundfont
-# the music is played with.
+# Everything `make install` writes, and the copyright file and changelog
+# that only the package carries.
+set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/"
+    "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/")
+# The libraries the program links come from dpkg-shlibdeps (Qt 6 with its X11
+# platform plugin, SDL2, FluidSynth, Fontconfig). The game's own texts are
+# Japanese and unreadable without a Japanese font, so that font is a dependency.
+# Without the General MIDI soundfont the story has no music, and without
+# Liberation Sans the title menu's Latin texts are set in another sans-serif:
+# both are recommended, and so are Qt's own Japanese texts (without them the
+# message boxes' buttons read Yes and No in the Japanese game).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6gui6 (>= 6.4), fonts-ipafont-gothic, fonts-liberation, qt6-translations-l10n, fluid-soundfont-gm")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fluid-soundfont-gm, fonts-liberation, qt6-translations-l10n")
 include(CPack)
