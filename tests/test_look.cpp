@@ -1,0 +1,103 @@
+// How the windows look where Qt's own defaults differ from the classic
+// controls: disabled buttons, message boxes as wide as their captions, and
+// texts that stay inside the boxes the windows were laid out with.
+#include "dialogs/torva3.h"
+#include "platform/application.h"
+#include "platform/realservices.h"
+#include "support/testsupport.h"
+
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+// Shows a real message box and reads its width once it is on screen.
+int shownWidth(const QString &text, const QString &caption)
+{
+    int width = -1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            if (box->isVisible()) {
+                width = box->width();
+                box->accept();
+            }
+        }
+    });
+    poll.start(10);
+    platform::QtMessageBoxes boxes;
+    boxes.show(text, caption, platform::MB_OK);
+    return width;
+}
+
+// Pixels whose lightness lies in [low, high]; the caption's edges are
+// smoothed, so its colours are counted by their lightness.
+int countLightness(const QImage &image, const QRect &area, int low, int high)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int lightness = image.pixelColor(x, y).lightness();
+            count += lightness >= low && lightness <= high;
+        }
+    }
+    return count;
+}
+constexpr int Dark = 80;      // black text and its smoothed edges
+constexpr int GreyLow = 100;  // the grey of a disabled caption...
+constexpr int GreyHigh = 150; // ...well below the silver face (192)
+constexpr int WhiteLow = 212; // the white etch, above the face
+} // namespace
+
+class TestLook : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testsupport::createForms(); }
+
+    // The name box's OK while no name is typed: a grey caption etched in
+    // white, no black text.
+    void aDisabledButtonShowsAGreyEtchedCaption()
+    {
+        TButton *ok = Form3->Button1;
+        ok->setEnabled(false);
+        const QImage disabled = ok->grab().toImage();
+        // Inside the button's frame, which has black edges of its own.
+        const QRect face = QRect(QPoint(0, 0), disabled.size() / disabled.devicePixelRatio())
+                               .adjusted(3, 3, -3, -3);
+        QCOMPARE(countLightness(disabled, face, 0, Dark), 0);
+        QVERIFY(countLightness(disabled, face, GreyLow, GreyHigh) > 10);
+        QVERIFY(countLightness(disabled, face, WhiteLow, 255) > 10);
+
+        ok->setEnabled(true);
+        const QImage enabled = ok->grab().toImage();
+        QVERIFY(countLightness(enabled, face, 0, Dark) > 10);
+        QCOMPARE(countLightness(enabled, face, WhiteLow, 255), 0);
+    }
+
+    // A box is at least as wide as its caption needs in a title bar; a text
+    // wider than the caption keeps the box's own width.
+    void aMessageBoxIsAsWideAsItsCaption_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("result") << QStringLiteral("記録： 0m 0cm") << QStringLiteral("記録の表示");
+        QTest::newRow("short text") << QStringLiteral("!") << QStringLiteral("なめてんのかぁ!!");
+        QTest::newRow("long text")
+            << QStringLiteral("白い部分からマウスが離れても、同じ状況になります。")
+            << QStringLiteral("ルール説明");
+    }
+    void aMessageBoxIsAsWideAsItsCaption()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        const int width = shownWidth(text, caption);
+        const int captionWidth = QFontMetrics(platform::TitleBarFont()).horizontalAdvance(caption);
+        QVERIFY2(width >= captionWidth + platform::TitleBarAllowance,
+                 qPrintable(QString::number(width)));
+        QVERIFY(width > QFontMetrics(QApplication::font()).horizontalAdvance(text));
+    }
+};
+
+TORVA_TEST_MAIN(TestLook)
+#include "test_look.moc"
