@@ -30,6 +30,16 @@ QString fontFamily(const QString &designName)
     return designName;
 }
 
+QString fixedPitchGothic()
+{
+    return QStringLiteral("IPAGothic");
+}
+
+QString proportionalGothic()
+{
+    return QStringLiteral("IPAPGothic");
+}
+
 void installFonts()
 {
     const QStringList families = QFontDatabase::families();

@@ -2,8 +2,10 @@
 // controls: disabled buttons, message boxes as wide as their captions, and
 // texts that stay inside the boxes the windows were laid out with.
 #include "dialogs/torva3.h"
+#include "game/torva1.h"
 #include "platform/application.h"
 #include "platform/realservices.h"
+#include "records/torva4.h"
 #include "support/testsupport.h"
 
 #include <QFontMetrics>
@@ -48,6 +50,27 @@ constexpr int Dark = 80;      // black text and its smoothed edges
 constexpr int GreyLow = 100;  // the grey of a disabled caption...
 constexpr int GreyHigh = 150; // ...well below the silver face (192)
 constexpr int WhiteLow = 212; // the white etch, above the face
+// Where a label's text puts ink, in the label's coordinates: drawn as the
+// label aligns it, but on a larger picture with nothing cut off.
+QRect inkOf(const TLabel *label)
+{
+    constexpr int margin = 64;
+    QImage picture(label->Width() + 2 * margin, label->Height() + 2 * margin, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setFont(label->font());
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(margin, margin, label->Width(), label->Height()),
+                         int(label->alignment()) | Qt::TextDontClip, label->Caption());
+    }
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) != Qt::white)
+                ink |= QRect(x - margin, y - margin, 1, 1);
+    return ink;
+}
 } // namespace
 
 class TestLook : public QObject {
@@ -96,6 +119,53 @@ private Q_SLOTS:
         QVERIFY2(width >= captionWidth + platform::TitleBarAllowance,
                  qPrintable(QString::number(width)));
         QVERIFY(width > QFontMetrics(QApplication::font()).horizontalAdvance(text));
+    }
+
+    // Every number of seconds a round can show lies wholly inside the
+    // 48 x 48 box, which keeps its place and size.
+    void theSecondsFitTheirBox()
+    {
+        TLabel *seconds = Form1->Label8;
+        const QString before = seconds->Caption();
+        for (int left = 0; left <= 99; ++left) {
+            seconds->setCaption(QString::number(left));
+            QCOMPARE(seconds->geometry(), QRect(256, 88, 48, 48));
+            const QRect ink = inkOf(seconds);
+            QVERIFY2(seconds->rect().contains(ink), qPrintable(seconds->Caption()));
+        }
+        seconds->setCaption(before);
+    }
+
+    // The heading of the seconds ends short of the window's right edge.
+    void theHeadingOfTheSecondsStaysOffTheEdge()
+    {
+        TLabel *heading = Form1->Label9;
+        QCOMPARE(heading->pos(), QPoint(235, 64));
+        const QRect ink = inkOf(heading).translated(heading->pos());
+        QVERIFY(ink.isValid());
+        QVERIFY2(ink.right() < Form1->ClientWidth() - 1, qPrintable(QString::number(ink.right())));
+        QVERIFY(heading->geometry().right() < Form1->ClientWidth());
+    }
+
+    // A record's date and time end inside the high-score panel's bevel.
+    void aDateFitsTheHighScoreWindow_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::newRow("December") << QStringLiteral("2026/12/12  16:43:05");
+        QTest::newRow("all eights") << QStringLiteral("2888/08/28  08:08:08");
+    }
+    void aDateFitsTheHighScoreWindow()
+    {
+        QFETCH(QString, date);
+        for (TLabel *label : {Form4->Label10, Form4->Label11, Form4->Label12}) {
+            label->setCaption(date);
+            QCOMPARE(label->Left(), 432);
+            const QRect ink = inkOf(label).translated(label->pos());
+            QVERIFY(label->rect().contains(inkOf(label)));
+            const int innerRight = Form4->Panel1->width() - 2; // inside the bevel
+            QVERIFY2(ink.right() <= innerRight, qPrintable(QString::number(ink.right())));
+            QVERIFY(label->geometry().right() <= innerRight);
+        }
     }
 };
 
