@@ -134,6 +134,7 @@ int RunTorva(int argc, char **argv)
     closeMainWindowOnSignals();
     platform::NamedMutex mutex(ApplicationTitle);
     if (!mutex.tryAcquire()) {
+        TApplication::UseClassicLook();
         application.MessageBox(QCoreApplication::translate("Startup", "すでに起動しています。"),
                                ApplicationTitle, platform::MB_ICONERROR);
         return 0;

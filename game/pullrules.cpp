@@ -89,4 +89,11 @@ int FollowBlackArea(int top, int pulledPixels, int bottom)
     return top > bottom ? top : pulledPixels + BlackAreaTop;
 }
 
+RowSpan LineRows(int y, double devicePixelsPerPixel)
+{
+    if (devicePixelsPerPixel == 1.0)
+        return {y, 1};
+    return {y - 1, 3};
+}
+
 } // namespace pull

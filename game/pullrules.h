@@ -56,4 +56,14 @@ int WrapLine(int y, int bottom);
 // The black area follows the paper's end until it has left the window.
 int FollowBlackArea(int top, int pulledPixels, int bottom);
 
+// The rows of the window to repaint when the one-pixel paper line at row y
+// is drawn or wiped out. On a screen of one device pixel per pixel that is
+// the row itself. At any other scale the line's device rows can straddle the
+// row's edges, so the rows above and below are repainted too, in whole.
+struct RowSpan {
+    int top;
+    int count;
+};
+RowSpan LineRows(int y, double devicePixelsPerPixel);
+
 } // namespace pull

@@ -4,6 +4,7 @@
 #include "dialogs/torva5.h"
 #include "game/titlerules.h"
 #include "platform/application.h"
+#include "platform/fonts.h"
 #include "platform/services.h"
 #include "records/torva4.h"
 #include "story/torva2.h"
@@ -129,7 +130,8 @@ TForm1::TForm1()
     Label8->setAutoSize(false);
     place(Label8, 256, 88, 48, 48);
     Label8->setAlignment(taRightJustify);
-    Label8->setFont(vclFont(MsPGothic, 48));
+    // Two figures fit the box only in the fixed-pitch Gothic.
+    Label8->setFont(vclFont(platform::fixedPitchGothic(), 48));
     Label8->setFontColor(clr::Yellow);
     Label8->setColor(clr::Black);
     Label8->setCaption(QStringLiteral("10"));
@@ -137,7 +139,8 @@ TForm1::TForm1()
 
     Label9 = new TLabel(this);
     place(Label9, 235, 64, 92, 18);
-    Label9->setFont(vclFont(SystemFont, 16));
+    // Narrow brackets keep the heading off the window's edge.
+    Label9->setFont(vclFont(platform::proportionalGothic(), 16));
     Label9->setCaption(QCoreApplication::translate("TForm1", "残り時間(秒)"));
 
     // Every element of the game field shows the "no" cursor; only the bare

@@ -203,14 +203,17 @@ void TForm1::FollowPaperEnd()
     Shape3->setTop(pull::FollowBlackArea(Shape3->Top(), PulledPixels, Height()));
 }
 
-// Only the two rows of the paper's width change: the old line is wiped out and
-// the new one drawn. The paint handler draws the line where it now stands.
+// Only the rows of the old and the new line change across the paper's width:
+// the old line is wiped out and the new one drawn. The paint handler draws
+// the line where it now stands.
 void TForm1::DrawPaperMotion(int oldY, int newY)
 {
     const int left = Shape1->Width();
     const int width = Shape2->Left() - left;
-    update(QRect(left, oldY, width, 1));
-    update(QRect(left, newY, width, 1));
+    for (const int y : {oldY, newY}) {
+        const pull::RowSpan rows = pull::LineRows(y, devicePixelRatioF());
+        update(QRect(left, rows.top, width, rows.count));
+    }
 }
 
 // The paper line across the window; the side areas and the black area are

@@ -92,6 +92,12 @@ void TApplication::Initialize()
 {
     platform::initResources();
     platform::installFonts();
+    UseClassicLook();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TApplication::UseClassicLook()
+{
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("windows")));
     QPalette palette = QApplication::style()->standardPalette();
     const QColor silver(0xc0, 0xc0, 0xc0);
@@ -106,8 +112,11 @@ void TApplication::Initialize()
     palette.setColor(QPalette::Mid, QColor(0x80, 0x80, 0x80));
     palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
     palette.setColor(QPalette::Shadow, Qt::black);
+    // Disabled texts are grey; the style etches them with the light colour.
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, clr::Gray);
     QApplication::setPalette(palette);
-    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 void TApplication::registerForm(TForm *form)

@@ -46,8 +46,11 @@ class TApplication {
 public:
     QString Title;
 
-    // Sets the classic look: the "windows" style with a silver palette.
+    // Sets the classic look, then everything else the windows need.
     void Initialize();
+    // The classic look alone: the "windows" style with a silver palette
+    // whose disabled texts are grey and etched in white.
+    static void UseClassicLook();
     template <class T> void CreateForm(T *&global)
     {
         global = new T();

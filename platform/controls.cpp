@@ -333,7 +333,10 @@ void TImage::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------- TCheckBox
 
-TCheckBox::TCheckBox(QWidget *parent) : QCheckBox(parent) {}
+TCheckBox::TCheckBox(QWidget *parent) : QCheckBox(parent)
+{
+    setCursor(Qt::ArrowCursor);
+}
 
 // ---------------------------------------------------------------- TEdit
 
@@ -349,6 +352,7 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
+    setCursor(Qt::ArrowCursor);
     setAutoDefault(false);
     QObject::connect(this, &QPushButton::clicked, this, [this] { Click(); });
 }

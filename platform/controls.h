@@ -45,9 +45,15 @@ TMouseButton toMouseButton(Qt::MouseButton button);
 // What every control shares: a tag, geometry accessors and mouse events.
 // A control takes the mouse events over its whole rectangle and does not pass
 // them on to its parent; a left press and release inside is a click.
+// A control shows the ordinary arrow unless it is given a cursor of its own:
+// only a window's bare surface shows the window's cursor.
 template <class Base> class TControl : public Base {
 public:
-    explicit TControl(QWidget *parent) : Base(parent) {}
+    explicit TControl(QWidget *parent) : Base(parent)
+    {
+        if (parent)
+            this->setCursor(Qt::ArrowCursor);
+    }
 
     int Tag = 0;
     TNotifyEvent OnClick;

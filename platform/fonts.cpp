@@ -49,6 +49,16 @@ QString fontFamily(const QString &designName)
     return designName;
 }
 
+QString fixedPitchGothic()
+{
+    return QStringLiteral("IPAGothic");
+}
+
+QString proportionalGothic()
+{
+    return fontFamily(QStringLiteral("ＭＳ Ｐゴシック"));
+}
+
 void installFonts()
 {
     const QStringList families = QFontDatabase::families();

@@ -14,6 +14,13 @@ namespace platform {
 // Liberation Mono for "Fixedsys".
 QString fontFamily(const QString &designName);
 
+// Where a box was laid out for the design fonts' narrower glyphs and the
+// usual substitute does not fit in it: the fixed-pitch Gothic has figures
+// half an em wide, the proportional one (Liberation Sans in English) narrow
+// brackets. vclFont takes these names as they are.
+QString fixedPitchGothic();
+QString proportionalGothic();
+
 // Checks that the fonts are there; says so once on standard error if not.
 void installFonts();
 

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -96,6 +97,55 @@ void TForm::setCursorShape(int cursor)
 {
     cursor_ = cursor;
     setCursor(platform::cursorFor(cursor));
+}
+
+namespace {
+bool isInput(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Swallows the input meant for one form and its controls while it lives.
+class InputBlock : public QObject {
+public:
+    explicit InputBlock(QWidget *form) : QObject(form), form_(form)
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return isInput(event) && watched->isWidgetType() &&
+               static_cast<QWidget *>(watched)->window() == form_;
+    }
+
+private:
+    QWidget *form_;
+};
+} // namespace
+
+void TForm::setEnabled(bool enabled)
+{
+    if (enabled == Enabled())
+        return;
+    if (enabled) {
+        delete inputBlock_;
+        inputBlock_ = nullptr;
+    } else {
+        inputBlock_ = new InputBlock(this);
+    }
 }
 
 int TForm::ShowModal()

@@ -60,6 +60,11 @@ public:
     void setCursorShape(int cursor);
     int CursorShape() const { return cursor_; }
 
+    // A disabled form takes no mouse or key input, yet looks as before: its
+    // controls keep their colours and the pointer keeps the form's cursor.
+    void setEnabled(bool enabled);
+    bool Enabled() const { return inputBlock_ == nullptr; }
+
     TNotifyEvent OnShow;
     TCloseQueryEvent OnCloseQuery;
     TNotifyEvent OnClose;
@@ -88,6 +93,7 @@ private:
     void previewChildren();
 
     int cursor_ = crDefault;
+    QObject *inputBlock_ = nullptr;
     int modalResult_ = mrNone;
     bool modal_ = false;
     bool centred_ = false;

@@ -4,7 +4,9 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/mixer.h"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -37,12 +39,54 @@ void RealClock::sleep(int milliseconds)
 
 QDateTime RealClock::localNow() { return QDateTime::currentDateTime(); }
 
+int MessageBoxWidthForCaption(int captionWidth)
+{
+    return captionWidth + TitleBarAllowance;
+}
+
+// Window managers draw captions in a bold face of about the size of the
+// application's own font.
+QFont TitleBarFont()
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return font;
+}
+
+namespace {
+// Qt sizes a message box to its text and buttons when it is shown; it is
+// then widened to its caption.
+class CaptionWideMessageBox : public QMessageBox {
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (isVisible() &&
+            (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest ||
+             event->type() == QEvent::Resize))
+            widenToCaption();
+        return handled;
+    }
+
+private:
+    void widenToCaption()
+    {
+        const int captionWidth = QFontMetrics(TitleBarFont()).horizontalAdvance(windowTitle());
+        int wanted = MessageBoxWidthForCaption(captionWidth);
+        if (const QScreen *screen = this->screen())
+            wanted = qMin(wanted, screen->availableGeometry().width());
+        if (width() < wanted)
+            setFixedSize(wanted, height());
+    }
+};
+} // namespace
+
 int QtMessageBoxes::show(const QString &text, const QString &caption, unsigned flags)
 {
     // Nobody is there to answer once the game is ending.
     if (terminating())
         return (flags & 0x0Fu) == MB_YESNO ? IDNO : IDOK;
-    QMessageBox box;
+    CaptionWideMessageBox box;
     box.setWindowTitle(caption);
     box.setText(text);
     switch (flags & 0xF0u) {

@@ -4,6 +4,8 @@
 
 #include "platform/services.h"
 
+#include <QFont>
+
 namespace platform {
 
 class RealClock : public Clock {
@@ -17,6 +19,13 @@ class QtMessageBoxes : public MessageBoxes {
 public:
     int show(const QString &text, const QString &caption, unsigned flags) override;
 };
+
+// A message box is at least as wide as its caption needs in the title bar:
+// the caption's width in the title font, the window icon and the title
+// bar's buttons.
+constexpr int TitleBarAllowance = 112;
+int MessageBoxWidthForCaption(int captionWidth);
+QFont TitleBarFont();
 
 class QtScreen : public Screen {
 public:

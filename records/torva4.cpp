@@ -3,6 +3,7 @@
 #include "game/rankingrules.h"
 #include "game/torva1.h"
 #include "platform/application.h"
+#include "platform/fonts.h"
 #include "platform/services.h"
 #include "records/recordtexts.h"
 
@@ -23,6 +24,9 @@ constexpr int NameLeft = 72;
 constexpr int SexLeft = 264;
 constexpr int LengthLeft = 312;
 constexpr int DateLeft = 432;
+// A date of twenty half-width characters ends inside the window only a
+// pixel smaller than the design's height.
+constexpr int DateFontHeight = 15;
 constexpr int ButtonTop = 166;
 constexpr int ButtonHeight = 24;
 
@@ -71,6 +75,8 @@ TForm4::TForm4()
     Label10 = rowLabel(Panel1, DateLeft, 0);
     Label11 = rowLabel(Panel1, DateLeft, 1);
     Label12 = rowLabel(Panel1, DateLeft, 2);
+    for (TLabel *date : {Label10, Label11, Label12})
+        date->setFont(vclFont(platform::fixedPitchGothic(), DateFontHeight));
 
     Button1 = button(this, 344, 99, QStringLiteral("OK"));
     Button1->Default = true;

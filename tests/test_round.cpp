@@ -119,8 +119,13 @@ private Q_SLOTS:
         startRound();
         QVERIFY(Form1->Timer1->Enabled());
         QCOMPARE(Form1->Timer1->Interval(), 1000);
-        QVERIFY(!Form1->isEnabled());
+        QVERIFY(!Form1->Enabled());
         QCOMPARE(Form1->CursorShape(), int(crHourGlass));
+        // The window takes no input, yet looks as in play: its labels keep
+        // their colours and the paper shows the hourglass.
+        QVERIFY(Form1->isEnabled());
+        QVERIFY(Form1->Label8->isEnabled() && Form1->Label6->isEnabled());
+        QCOMPARE(Form1->cursor().shape(), Qt::WaitCursor);
         QVERIFY(!Form1->Panel2->isVisible());
         QCOMPARE(Form1->Label5->Caption(), QStringLiteral("Ready?"));
         QCOMPARE(Form1->Label6->Caption(), QStringLiteral("3"));
@@ -149,13 +154,13 @@ private Q_SLOTS:
             Form1->Timer1Timer();
             QCOMPARE(Form1->Label6->Caption(), counts[i]);
             QCOMPARE(Form1->Label5->Caption(), headings[i]);
-            QVERIFY(!Form1->isEnabled());
+            QVERIFY(!Form1->Enabled());
         }
         fakeClock().advance(1000);
         Form1->Timer1Timer();
         QVERIFY(!Form1->Label5->isVisible() && !Form1->Label6->isVisible());
         QCOMPARE(Form1->Timer1->Interval(), 50);
-        QVERIFY(Form1->isEnabled());
+        QVERIFY(Form1->Enabled());
         QCOMPARE(RoundStartTick, fakeClock().ticks);
     }
 
@@ -298,7 +303,7 @@ private Q_SLOTS:
         QCOMPARE(Form1->Panel3->isVisible(), ranking);
         QCOMPARE(Form1->Panel1->BevelOuter(), bvNone);
         QCOMPARE(Form1->CursorShape(), int(crNo));
-        QVERIFY(Form1->isEnabled());
+        QVERIFY(Form1->Enabled());
     }
 
     // CURSOR1 for 4 ticks, CURSOR2 for 4, CURSOR3 for 5; the next round goes

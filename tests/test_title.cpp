@@ -70,6 +70,38 @@ private Q_SLOTS:
         QCOMPARE(Form1->ClientHeight(), 377);
     }
 
+    // The title and everything on it show the arrow whatever the window's
+    // cursor is (the hourglass at first, "no" after a round); the game
+    // field's elements show "no" and only the bare paper the window's own.
+    void titleShowsTheArrowInEveryPhase_data()
+    {
+        QTest::addColumn<int>("windowCursor");
+        QTest::addColumn<Qt::CursorShape>("paper");
+        QTest::newRow("first showing") << int(crHourGlass) << Qt::WaitCursor;
+        QTest::newRow("after a round") << int(crNo) << Qt::ForbiddenCursor;
+        QTest::newRow("playing") << 1 << Qt::BitmapCursor;
+    }
+    void titleShowsTheArrowInEveryPhase()
+    {
+        QFETCH(int, windowCursor);
+        QFETCH(Qt::CursorShape, paper);
+        const int before = Form1->CursorShape();
+        Form1->setCursorShape(windowCursor);
+        QCOMPARE(Form1->cursor().shape(), paper);
+        QList<QWidget *> title{Form1->Panel2};
+        title += Form1->Panel2->findChildren<QWidget *>();
+        QVERIFY(title.size() >= 8);
+        for (QWidget *control : title)
+            QVERIFY2(control->cursor().shape() == Qt::ArrowCursor,
+                     control->metaObject()->className());
+        for (QWidget *element : std::initializer_list<QWidget *>{
+                 Form1->Shape1, Form1->Shape2, Form1->Shape3, Form1->Image1, Form1->Image2,
+                 Form1->Label1, Form1->Label5, Form1->Label6, Form1->Label7, Form1->Label8,
+                 Form1->Label9})
+            QCOMPARE(element->cursor().shape(), Qt::ForbiddenCursor);
+        Form1->setCursorShape(before);
+    }
+
     void hoverRaisesAndTheOthersGoFlat()
     {
         QTest::mouseMove(Form1->Panel1, QPoint(10, 10));
