@@ -2,10 +2,10 @@
 
 #include "common/commondefs.h"
 #include "dialogs/choicerules.h"
+#include "platform/fonts.h"
 #include "platform/services.h"
 
 namespace {
-const QString MsPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr int DefaultFontHeight = 12;
 constexpr int CaptionFontHeight = 21;
 
@@ -25,7 +25,7 @@ TChoiceBox::TChoiceBox(const QString &caption, int &choice) : choice_(choice)
     setStayOnTop(true);
     setClientSize(BoxWidth, BoxHeight);
     setColor(clr::Black);
-    setFont(vclFont(MsPGothic, DefaultFontHeight));
+    setFont(vclFont(designfont::MsPGothic, DefaultFontHeight));
     KeyPreview = true;
 }
 
@@ -46,7 +46,7 @@ TLabel *TChoiceBox::caption(int top, int width, int height, const QString &text)
     auto *label = new TLabel(this);
     label->setAutoSize(false);
     label->setGeometry(CaptionLeft, top, width, height);
-    label->setFont(vclFont(MsPGothic, CaptionFontHeight, true));
+    label->setFont(vclFont(designfont::MsPGothic, CaptionFontHeight, true));
     label->setFontColor(clr::White);
     label->setCaption(text);
     // Moving over a caption selects it, with or without a button held.
