@@ -2,11 +2,10 @@
 
 #include "common/commondefs.h"
 #include "dialogs/choicerules.h"
-
-namespace choicebox {
+#include "platform/fonts.h"
+#include "platform/services.h"
 
 namespace {
-const QString MsPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr int DefaultFontHeight = 12;
 constexpr int CaptionFontHeight = 21;
 
@@ -19,20 +18,20 @@ constexpr int CaptionLeft = 32;
 constexpr int PointerLeft = 9;
 } // namespace
 
-void styleWindow(TForm *form, const QString &caption)
+TChoiceBox::TChoiceBox(const QString &caption, int &choice) : choice_(choice)
 {
-    form->setCaption(caption);
-    form->setBorderStyle(bsNoBorder);
-    form->setStayOnTop(true);
-    form->setClientSize(BoxWidth, BoxHeight);
-    form->setColor(clr::Black);
-    form->setFont(vclFont(MsPGothic, DefaultFontHeight));
-    form->KeyPreview = true;
+    setCaption(caption);
+    setBorderStyle(bsNoBorder);
+    setStayOnTop(true);
+    setClientSize(BoxWidth, BoxHeight);
+    setColor(clr::Black);
+    setFont(vclFont(designfont::MsPGothic, DefaultFontHeight));
+    KeyPreview = true;
 }
 
-TShape *frame(TForm *form)
+TShape *TChoiceBox::frame()
 {
-    auto *shape = new TShape(form);
+    auto *shape = new TShape(this);
     shape->setGeometry(FrameInset, FrameInset, BoxWidth - 2 * FrameInset,
                        BoxHeight - 2 * FrameInset);
     shape->Shape = stRoundRect;
@@ -42,12 +41,12 @@ TShape *frame(TForm *form)
     return shape;
 }
 
-TLabel *caption(TForm *form, int top, int width, int height, const QString &text)
+TLabel *TChoiceBox::caption(int top, int width, int height, const QString &text)
 {
-    auto *label = new TLabel(form);
+    auto *label = new TLabel(this);
     label->setAutoSize(false);
     label->setGeometry(CaptionLeft, top, width, height);
-    label->setFont(vclFont(MsPGothic, CaptionFontHeight, true));
+    label->setFont(vclFont(designfont::MsPGothic, CaptionFontHeight, true));
     label->setFontColor(clr::White);
     label->setCaption(text);
     // Moving over a caption selects it, with or without a button held.
@@ -55,21 +54,99 @@ TLabel *caption(TForm *form, int top, int width, int height, const QString &text
     return label;
 }
 
-TImage *pointer(TForm *form)
+TImage *TChoiceBox::pointer()
 {
-    auto *image = new TImage(form);
+    auto *image = new TImage(this);
     image->setGeometry(PointerLeft, choicerules::pointerTop(choicerules::FirstChoice),
                        common::PointerSize, common::PointerSize);
     image->setPicture(QPixmap(QStringLiteral(":/pictures/pointer_right.png")));
     return image;
 }
 
-TTimer *blinkTimer(TForm *form)
+TTimer *TChoiceBox::blinkTimer()
 {
-    auto *timer = new TTimer(form);
+    auto *timer = new TTimer(this);
     timer->setInterval(common::PointerBlinkInterval);
     timer->setEnabled(true);
     return timer;
 }
 
-} // namespace choicebox
+void TChoiceBox::connectHandlers()
+{
+    OnShow = [this] { FormShow(); };
+    OnCloseQuery = [this](bool &canClose) { FormCloseQuery(canClose); };
+    OnKeyDown = [this](int &key, TShiftState shift) { FormKeyDown(key, shift); };
+    Label1->OnMouseMove = [this](TShiftState s, int x, int y) { Label1MouseMove(s, x, y); };
+    Label2->OnMouseMove = [this](TShiftState s, int x, int y) { Label2MouseMove(s, x, y); };
+    Label1->OnClick = [this] { Label1Click(); };
+    Label2->OnClick = [this] { Label2Click(); };
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+}
+
+void TChoiceBox::FormShow()
+{
+    choice_ = choicerules::FirstChoice;
+    Image1->setTop(choicerules::pointerTop(choice_));
+    const QPoint at =
+        choicerules::placement(platform::services().screen->size(), QSize(Width(), Height()));
+    move(at);
+    Decided = false;
+    Image1->Show();
+}
+
+void TChoiceBox::FormCloseQuery(bool &CanClose)
+{
+    CanClose = Decided;
+}
+
+void TChoiceBox::FormKeyDown(int &Key, TShiftState)
+{
+    const choicerules::KeyOutcome outcome = choicerules::afterKey(Key, choice_);
+    if (outcome.select)
+        select(outcome.choice);
+    Image1->Show();
+    if (outcome.confirm) {
+        Decided = true;
+        Close();
+    }
+}
+
+void TChoiceBox::Label1MouseMove(TShiftState, int, int)
+{
+    select(choicerules::FirstChoice);
+}
+
+void TChoiceBox::Label2MouseMove(TShiftState, int, int)
+{
+    select(choicerules::SecondChoice);
+}
+
+void TChoiceBox::Label1Click()
+{
+    confirm(choicerules::FirstChoice);
+}
+
+void TChoiceBox::Label2Click()
+{
+    confirm(choicerules::SecondChoice);
+}
+
+void TChoiceBox::Timer1Timer()
+{
+    Image1->setVisible(!Image1->Visible());
+}
+
+void TChoiceBox::select(int choice)
+{
+    choice_ = choice;
+    Image1->setTop(choicerules::pointerTop(choice));
+    Image1->Show();
+}
+
+void TChoiceBox::confirm(int choice)
+{
+    choice_ = choice;
+    Decided = true;
+    Image1->Show();
+    Close();
+}

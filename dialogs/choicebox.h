@@ -1,17 +1,49 @@
-// The look both choice boxes share: a black box with a white rounded frame,
-// two bold white captions and the blinking pointer beside them.
+// What the sex box and the yes/no box share: a black box with a white
+// rounded frame, two bold white captions and the blinking pointer beside the
+// selected one. The mouse or Up and Down select, a click, Return or Space
+// confirms, and nothing else lets the box close.
 #pragma once
 
 #include "platform/form.h"
 
-namespace choicebox {
+class TChoiceBox : public TForm {
+public:
+    TShape *Shape1;
+    TLabel *Label1; // the first choice
+    TLabel *Label2; // the second choice
+    TImage *Image1; // the pointer
+    TTimer *Timer1; // blinks the pointer
 
-// Borderless, black, on top, keys previewed; the caption is never shown.
-void styleWindow(TForm *form, const QString &caption);
-TShape *frame(TForm *form);
-TLabel *caption(TForm *form, int top, int width, int height, const QString &text);
-TImage *pointer(TForm *form);
-// Blinks the pointer; runs from creation and is never stopped.
-TTimer *blinkTimer(TForm *form);
+    // Selects the first choice and places the box; a box may add to it.
+    virtual void FormShow();
+    void FormCloseQuery(bool &CanClose);
+    void FormKeyDown(int &Key, TShiftState Shift);
+    void Label1MouseMove(TShiftState Shift, int X, int Y);
+    void Label2MouseMove(TShiftState Shift, int X, int Y);
+    void Label1Click();
+    void Label2Click();
+    void Timer1Timer();
 
-} // namespace choicebox
+    bool Decided = false;
+
+protected:
+    // Borderless, black, on top, keys previewed; the caption is never shown.
+    // `choice` is the box's own field that keeps the answer.
+    TChoiceBox(const QString &caption, int &choice);
+
+    // The controls, made by each box in its own order, which is also their
+    // stacking order.
+    TShape *frame();
+    TLabel *caption(int top, int width, int height, const QString &text);
+    TImage *pointer();
+    // Blinks the pointer; runs from creation and is never stopped.
+    TTimer *blinkTimer();
+    // Once the controls are made: the events above reach their handlers.
+    void connectHandlers();
+
+private:
+    void select(int choice);
+    void confirm(int choice);
+
+    int &choice_;
+};

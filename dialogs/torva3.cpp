@@ -3,6 +3,7 @@
 #include "dialogs/namerules.h"
 #include "dialogs/namevalidator.h"
 #include "dialogs/torva5.h"
+#include "platform/fonts.h"
 #include "platform/services.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,6 @@
 TForm3 *Form3 = nullptr;
 
 namespace {
-const QString MsPGothic = QStringLiteral("ＭＳ Ｐゴシック");
-const QString SystemFont = QStringLiteral("System");
 const char *const Prompt = QT_TRANSLATE_NOOP("TForm3", "あなたの名前を入力してください。");
 const char *const Refusal = QT_TRANSLATE_NOOP("TForm3", "自分の名前を入れてください。");
 
@@ -34,7 +33,7 @@ TForm3::TForm3()
     setStayOnTop(true);
     setClientSize(BoxWidth, BoxHeight);
     setColor(clr::Black);
-    setFont(vclFont(SystemFont, TextHeight));
+    setFont(vclFont(designfont::System, TextHeight));
     ScreenCenter = true;
 
     Shape1 = new TShape(this);
@@ -46,13 +45,13 @@ TForm3::TForm3()
 
     Label1 = new TLabel(this);
     Label1->move(64, 24);
-    Label1->setFont(vclFont(SystemFont, TextHeight, true));
+    Label1->setFont(vclFont(designfont::System, TextHeight, true));
     Label1->setFontColor(clr::White);
     Label1->setCaption(QCoreApplication::translate("TForm3", Prompt));
 
     Edit1 = new TEdit(this);
     Edit1->setGeometry(80, 54, 233, 26);
-    Edit1->setFont(vclFont(SystemFont, TextHeight));
+    Edit1->setFont(vclFont(designfont::System, TextHeight));
     QPalette editColours = Edit1->palette();
     editColours.setColor(QPalette::Base, clr::White);
     editColours.setColor(QPalette::Text, clr::Black);
@@ -63,7 +62,7 @@ TForm3::TForm3()
 
     Button1 = new TButton(this);
     Button1->setGeometry(160, 104, 75, 25);
-    Button1->setFont(vclFont(MsPGothic, ButtonFontHeight));
+    Button1->setFont(vclFont(designfont::MsPGothic, ButtonFontHeight));
     Button1->setText(QStringLiteral("OK"));
     Button1->Default = true;
 

@@ -1,8 +1,6 @@
 #include "dialogs/torva5.h"
 
-#include "dialogs/choicebox.h"
 #include "dialogs/choicerules.h"
-#include "platform/services.h"
 
 #include <QCoreApplication>
 
@@ -21,16 +19,14 @@ constexpr int StripWidth = 41;
 constexpr int StripHeight = 5;
 } // namespace
 
-TForm5::TForm5()
+TForm5::TForm5() : TChoiceBox(QStringLiteral("Sex"), PlayerSex)
 {
-    choicebox::styleWindow(this, QStringLiteral("Sex"));
-
-    Shape1 = choicebox::frame(this);
-    Label1 = choicebox::caption(this, choicerules::Caption1Top, Label1Width, Label1Height,
-                                QCoreApplication::translate("TForm5", "おとこ"));
-    Label2 = choicebox::caption(this, choicerules::Caption2Top, Label2Width, Label2Height,
-                                QCoreApplication::translate("TForm5", "おんな"));
-    Image1 = choicebox::pointer(this);
+    Shape1 = frame();
+    Label1 = caption(choicerules::Caption1Top, Label1Width, Label1Height,
+                     QCoreApplication::translate("TForm5", "おとこ"));
+    Label2 = caption(choicerules::Caption2Top, Label2Width, Label2Height,
+                     QCoreApplication::translate("TForm5", "おんな"));
+    Image1 = pointer();
 
     Label3 = new TLabel(this);
     Label3->setAutoSize(false);
@@ -38,68 +34,13 @@ TForm5::TForm5()
     Label3->setColor(clr::Black);
     Label3->setCaption(QStringLiteral("   "));
 
-    Timer1 = choicebox::blinkTimer(this);
+    Timer1 = blinkTimer();
 
-    OnShow = [this] { FormShow(); };
-    OnCloseQuery = [this](bool &canClose) { FormCloseQuery(canClose); };
-    OnKeyDown = [this](int &key, TShiftState shift) { FormKeyDown(key, shift); };
-    Label1->OnMouseMove = [this](TShiftState s, int x, int y) { Label1MouseMove(s, x, y); };
-    Label2->OnMouseMove = [this](TShiftState s, int x, int y) { Label2MouseMove(s, x, y); };
-    Label1->OnClick = [this] { Label1Click(); };
-    Label2->OnClick = [this] { Label2Click(); };
+    connectHandlers();
     Label3->OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) {
         Label3MouseDown(b, s, x, y);
     };
     Label3->OnClick = [this] { Label3Click(); };
-    Timer1->OnTimer = [this] { Timer1Timer(); };
-}
-
-void TForm5::FormShow()
-{
-    PlayerSex = choicerules::FirstChoice;
-    Image1->setTop(choicerules::pointerTop(PlayerSex));
-    const QPoint at =
-        choicerules::placement(platform::services().screen->size(), QSize(Width(), Height()));
-    move(at);
-    Decided = false;
-    Image1->Show();
-}
-
-void TForm5::FormCloseQuery(bool &CanClose)
-{
-    CanClose = Decided;
-}
-
-void TForm5::FormKeyDown(int &Key, TShiftState)
-{
-    const choicerules::KeyOutcome outcome = choicerules::afterKey(Key, PlayerSex);
-    if (outcome.select)
-        select(outcome.choice);
-    Image1->Show();
-    if (outcome.confirm) {
-        Decided = true;
-        Close();
-    }
-}
-
-void TForm5::Label1MouseMove(TShiftState, int, int)
-{
-    select(choicerules::FirstChoice);
-}
-
-void TForm5::Label2MouseMove(TShiftState, int, int)
-{
-    select(choicerules::SecondChoice);
-}
-
-void TForm5::Label1Click()
-{
-    confirm(choicerules::FirstChoice);
-}
-
-void TForm5::Label2Click()
-{
-    confirm(choicerules::SecondChoice);
 }
 
 // Pressing on the strip takes the pointer out of sight; the choice stays.
@@ -113,25 +54,5 @@ void TForm5::Label3Click()
 {
     PlayerSex = choicerules::HiddenChoice;
     Decided = true;
-    Close();
-}
-
-void TForm5::Timer1Timer()
-{
-    Image1->setVisible(!Image1->Visible());
-}
-
-void TForm5::select(int sex)
-{
-    PlayerSex = sex;
-    Image1->setTop(choicerules::pointerTop(sex));
-    Image1->Show();
-}
-
-void TForm5::confirm(int sex)
-{
-    PlayerSex = sex;
-    Decided = true;
-    Image1->Show();
     Close();
 }

@@ -21,10 +21,6 @@ int VersionClicks = 0;
 int TitleClicks = 0;
 
 namespace {
-const QString MsPGothic = QStringLiteral("ＭＳ Ｐゴシック");
-const QString SystemFont = QStringLiteral("System");
-const QString Arial = QStringLiteral("Arial");
-
 constexpr int FieldWidth = 329;
 constexpr int FieldHeight = 377;
 
@@ -69,7 +65,7 @@ TForm1::TForm1()
     setBorderStyle(bsSingle, true);
     setClientSize(FieldWidth, FieldHeight);
     setColor(clr::White);
-    setFont(vclFont(MsPGothic, 12));
+    setFont(vclFont(designfont::MsPGothic, 12));
     ScreenCenter = true;
     setWindowIcon(titleBarIcon());
 
@@ -99,7 +95,7 @@ TForm1::TForm1()
     Label1 = new TLabel(this);
     place(Label1, 53, 96, 16, 33);
     Label1->setAlignment(taRightJustify);
-    Label1->setFont(vclFont(MsPGothic, 32));
+    Label1->setFont(vclFont(designfont::MsPGothic, 32));
     Label1->setFontColor(clr::Blue);
     Label1->setColor(clr::Silver);
     Label1->setCaption(QStringLiteral("0"));
@@ -108,13 +104,13 @@ TForm1::TForm1()
     Label5->setAutoSize(false);
     place(Label5, 72, 144, 174, 55);
     Label5->setAlignment(taCenter);
-    Label5->setFont(vclFont(Arial, 48, true, true));
+    Label5->setFont(vclFont(designfont::Arial, 48, true, true));
     Label5->setFontColor(clr::Red);
     Label5->setCaption(QStringLiteral("Ready?"));
 
     Label6 = new TLabel(this);
     place(Label6, 144, 200, 27, 56);
-    Label6->setFont(vclFont(Arial, 48, true));
+    Label6->setFont(vclFont(designfont::Arial, 48, true));
     Label6->setFontColor(clr::Red);
     Label6->setColor(clr::Black);
     Label6->setCaption(QStringLiteral("3"));
@@ -122,7 +118,7 @@ TForm1::TForm1()
 
     Label7 = new TLabel(this);
     place(Label7, 12, 64, 55, 18);
-    Label7->setFont(vclFont(SystemFont, 16));
+    Label7->setFont(vclFont(designfont::System, 16));
     Label7->setColor(clr::Silver);
     Label7->setCaption(QCoreApplication::translate("TForm1", "長さ(m)"));
 
@@ -131,7 +127,7 @@ TForm1::TForm1()
     place(Label8, 256, 88, 48, 48);
     Label8->setAlignment(taRightJustify);
     // Two figures fit the box only in the fixed-pitch Gothic.
-    Label8->setFont(vclFont(platform::fixedPitchGothic(), 48));
+    Label8->setFont(vclFont(designfont::MsGothic, 48));
     Label8->setFontColor(clr::Yellow);
     Label8->setColor(clr::Black);
     Label8->setCaption(QStringLiteral("10"));
@@ -140,7 +136,7 @@ TForm1::TForm1()
     Label9 = new TLabel(this);
     place(Label9, 235, 64, 92, 18);
     // Narrow brackets keep the heading off the window's edge.
-    Label9->setFont(vclFont(platform::proportionalGothic(), 16));
+    Label9->setFont(vclFont(designfont::MsPGothic, 16));
     Label9->setCaption(QCoreApplication::translate("TForm1", "残り時間(秒)"));
 
     // Every element of the game field shows the "no" cursor; only the bare
@@ -153,24 +149,24 @@ TForm1::TForm1()
     // The title menu covers the whole game field.
     Panel2 = new TPanel(this);
     place(Panel2, 0, 0, FieldWidth, FieldHeight);
-    Panel2->setFont(vclFont(Arial, 13));
+    Panel2->setFont(vclFont(designfont::Arial, 13));
     Panel2->trackMouse();
 
     Label2 = new TLabel(Panel2);
     place(Label2, 72, 40, 184, 56);
-    Label2->setFont(vclFont(Arial, 48, true));
+    Label2->setFont(vclFont(designfont::Arial, 48, true));
     Label2->setFontColor(clr::Maroon);
     Label2->setCaption(QStringLiteral("TORVA"));
 
     Label3 = new TLabel(Panel2);
     place(Label3, 64, 168, 201, 16);
-    Label3->setFont(vclFont(Arial, 13, false, true, true));
+    Label3->setFont(vclFont(designfont::Arial, 13, false, true, true));
     Label3->setFontColor(clr::Green);
     Label3->setCaption(QStringLiteral("Copyright (C) 1999-2026 Quillon"));
 
     Label4 = new TLabel(Panel2);
     place(Label4, 128, 128, 77, 16);
-    Label4->setFont(vclFont(Arial, 13, true));
+    Label4->setFont(vclFont(designfont::Arial, 13, true));
     Label4->setCaption(QStringLiteral("Version 2.62"));
 
     Panel1 = flatButton(Panel2, 216, QStringLiteral("START"));
@@ -180,7 +176,7 @@ TForm1::TForm1()
 
     CheckBox1 = new TCheckBox(Panel2);
     place(CheckBox1, 96, 352, 177, 17);
-    CheckBox1->setFont(vclFont(Arial, 13));
+    CheckBox1->setFont(vclFont(designfont::Arial, 13));
     QPalette red = CheckBox1->palette();
     red.setColor(QPalette::WindowText, clr::Red);
     CheckBox1->setPalette(red);

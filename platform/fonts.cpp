@@ -14,22 +14,26 @@ namespace platform {
 
 namespace {
 struct FontMapping {
-    const char *designName;
+    const QString &designName;
     const char *family;
 };
 const FontMapping fontMappings[] = {
-    {"ＭＳ Ｐゴシック", "IPAPGothic"},
-    {"System", "IPAGothic"},
-    {"Arial", "Liberation Sans"},
-    {"Fixedsys", "IPAGothic"},
+    {designfont::MsPGothic, "IPAPGothic"},
+    {designfont::MsGothic, "IPAGothic"},
+    {designfont::System, "IPAGothic"},
+    {designfont::Arial, "Liberation Sans"},
+    // The system's fixed-pitch font has the face of System.
+    {designfont::Fixedsys, "IPAGothic"},
 };
 // The English texts take the fonts of an English system of the same years:
 // sans serif in the windows, a monospaced font in the story's panel.
 const FontMapping englishFontMappings[] = {
-    {"ＭＳ Ｐゴシック", "Liberation Sans"},
-    {"System", "Liberation Sans"},
-    {"Arial", "Liberation Sans"},
-    {"Fixedsys", "Liberation Mono"},
+    {designfont::MsPGothic, "Liberation Sans"},
+    // The fixed-pitch Gothic stays, for its narrow figures.
+    {designfont::MsGothic, "IPAGothic"},
+    {designfont::System, "Liberation Sans"},
+    {designfont::Arial, "Liberation Sans"},
+    {designfont::Fixedsys, "Liberation Mono"},
 };
 
 std::span<const FontMapping> currentMappings()
@@ -43,30 +47,23 @@ std::span<const FontMapping> currentMappings()
 QString fontFamily(const QString &designName)
 {
     for (const FontMapping &mapping : currentMappings()) {
-        if (designName == QString::fromUtf8(mapping.designName))
+        if (designName == mapping.designName)
             return QString::fromUtf8(mapping.family);
     }
     return designName;
 }
 
-QString fixedPitchGothic()
-{
-    return QStringLiteral("IPAGothic");
-}
-
-QString proportionalGothic()
-{
-    return fontFamily(QStringLiteral("ＭＳ Ｐゴシック"));
-}
-
 void installFonts()
 {
     const QStringList families = QFontDatabase::families();
+    QStringList missing;
     for (const FontMapping &mapping : currentMappings()) {
         const QString family = QString::fromUtf8(mapping.family);
-        if (!families.contains(family, Qt::CaseInsensitive))
-            std::fprintf(stderr, "TORVA: font \"%s\" is missing; texts will look different.\n",
-                         mapping.family);
+        if (families.contains(family, Qt::CaseInsensitive) || missing.contains(family))
+            continue;
+        missing.append(family);
+        std::fprintf(stderr, "TORVA: font \"%s\" is missing; texts will look different.\n",
+                     mapping.family);
     }
 }
 

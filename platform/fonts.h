@@ -7,19 +7,24 @@
 
 #include <thread>
 
+// The names of the fonts the windows were designed with; a window names its
+// fonts by these alone.
+namespace designfont {
+inline const QString MsPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+// The fixed-pitch Gothic, in either language: its figures are half an em
+// wide, so they fit boxes laid out for the design fonts' narrower glyphs
+// where the usual substitute's do not.
+inline const QString MsGothic = QStringLiteral("ＭＳ ゴシック");
+inline const QString System = QStringLiteral("System");
+inline const QString Fixedsys = QStringLiteral("Fixedsys");
+inline const QString Arial = QStringLiteral("Arial");
+} // namespace designfont
+
 namespace platform {
 
-// "ＭＳ Ｐゴシック" -> IPAPGothic, "System" and "Fixedsys" -> IPAGothic, Arial ->
-// Liberation Sans; in English (see language.h) Liberation Sans, and
-// Liberation Mono for "Fixedsys".
+// The font Debian ships that stands in for a design name in the current
+// language (see language.h); any other name is taken as it is.
 QString fontFamily(const QString &designName);
-
-// Where a box was laid out for the design fonts' narrower glyphs and the
-// usual substitute does not fit in it: the fixed-pitch Gothic has figures
-// half an em wide, the proportional one (Liberation Sans in English) narrow
-// brackets. vclFont takes these names as they are.
-QString fixedPitchGothic();
-QString proportionalGothic();
 
 // Checks that the fonts are there; says so once on standard error if not.
 void installFonts();

@@ -12,9 +12,6 @@
 TForm4 *Form4 = nullptr;
 
 namespace {
-const QString SystemFont = QStringLiteral("System");
-const QString MsPGothic = QStringLiteral("ＭＳ Ｐゴシック");
-
 constexpr int FormClientWidth = 591;
 constexpr int FormClientHeight = 199;
 constexpr int PanelHeight = 153;
@@ -42,7 +39,7 @@ TButton *button(QWidget *parent, int left, int width, const QString &caption)
 {
     auto *button = new TButton(parent);
     button->setGeometry(left, ButtonTop, width, ButtonHeight);
-    button->setFont(vclFont(MsPGothic, 12));
+    button->setFont(vclFont(designfont::MsPGothic, 12));
     button->setText(caption);
     return button;
 }
@@ -53,14 +50,14 @@ TForm4::TForm4()
     setCaption(QCoreApplication::translate("TForm4", "ハイスコア"));
     setBorderStyle(bsDialog);
     setClientSize(FormClientWidth, FormClientHeight);
-    setFont(vclFont(SystemFont, 16));
+    setFont(vclFont(designfont::System, 16));
     ScreenCenter = true;
 
     Panel1 = new TPanel(this);
     Panel1->setGeometry(0, 0, FormClientWidth, PanelHeight);
     Panel1->setBevelOuter(bvLowered);
 
-    const QFont bold = vclFont(SystemFont, 16, true);
+    const QFont bold = vclFont(designfont::System, 16, true);
     Label1 = rowLabel(Panel1, RankLeft, 0, QStringLiteral("1st"));
     Label2 = rowLabel(Panel1, RankLeft, 1, QStringLiteral("2nd"));
     Label3 = rowLabel(Panel1, RankLeft, 2, QStringLiteral("3rd"));
@@ -76,7 +73,7 @@ TForm4::TForm4()
     Label11 = rowLabel(Panel1, DateLeft, 1);
     Label12 = rowLabel(Panel1, DateLeft, 2);
     for (TLabel *date : {Label10, Label11, Label12})
-        date->setFont(vclFont(platform::fixedPitchGothic(), DateFontHeight));
+        date->setFont(vclFont(designfont::MsGothic, DateFontHeight));
 
     Button1 = button(this, 344, 99, QStringLiteral("OK"));
     Button1->Default = true;

@@ -4,6 +4,7 @@
 #include "dialogs/torva3.h"
 #include "dialogs/torva5.h"
 #include "dialogs/torva6.h"
+#include "platform/fonts.h"
 #include "story/script.h"
 #include "story/storyrules.h"
 
@@ -18,10 +19,6 @@ using platform::SND_NODEFAULT;
 using platform::SND_RESOURCE;
 
 namespace {
-const QString MsPGothic = QStringLiteral("ＭＳ Ｐゴシック");
-// The message lines: the system's fixed-pitch font, the face of "System" on a
-// Japanese system, a monospaced one in English.
-const QString FixedFont = QStringLiteral("Fixedsys");
 const QString PointerPicture = QStringLiteral(":/pictures/pointer_down.png");
 
 constexpr int DesignWidth = 524;
@@ -50,7 +47,7 @@ TLabel *messageLine(TPanel *panel, int top)
 {
     auto *line = new TLabel(panel);
     line->move(MessageLeft, top);
-    line->setFont(vclFont(FixedFont, MessageFontPixels));
+    line->setFont(vclFont(designfont::Fixedsys, MessageFontPixels));
     line->setFontColor(clr::White);
     line->setCaption(QString());
     return line;
@@ -87,19 +84,19 @@ TForm2::TForm2()
     setBorderStyle(bsNoBorder);
     setStayOnTop(true);
     setColor(clr::Black);
-    setFont(vclFont(MsPGothic, ApologyFontPixels, true));
+    setFont(vclFont(designfont::MsPGothic, ApologyFontPixels, true));
     resize(DesignWidth, DesignHeight);
 
     Label1 = new TLabel(this);
     Label1->move(11, 24);
-    Label1->setFont(vclFont(MsPGothic, ApologyFontPixels, true));
+    Label1->setFont(vclFont(designfont::MsPGothic, ApologyFontPixels, true));
     Label1->setFontColor(clr::White);
     Label1->setCaption(QCoreApplication::translate(
         "TForm2", "ストーリーが初期のものと大きく変わってしまったことを"));
 
     Label2 = new TLabel(this);
     Label2->move(152, 80);
-    Label2->setFont(vclFont(MsPGothic, ApologyFontPixels, true));
+    Label2->setFont(vclFont(designfont::MsPGothic, ApologyFontPixels, true));
     Label2->setFontColor(clr::White);
     Label2->setCaption(QCoreApplication::translate("TForm2", "お詫び申し上げます。"));
 
@@ -108,7 +105,7 @@ TForm2::TForm2()
     Panel1->setColor(clr::Black);
     Panel1->setBevelOuter(bvRaised);
     Panel1->setBevelInner(bvLowered);
-    Panel1->setFont(vclFont(FixedFont, MessageFontPixels));
+    Panel1->setFont(vclFont(designfont::Fixedsys, MessageFontPixels));
     Panel1->setFontColor(clr::White);
     Panel1->Hide();
     Mes1 = messageLine(Panel1, MessageTops[0]);
@@ -122,7 +119,7 @@ TForm2::TForm2()
 
     Label3 = new TLabel(this);
     Label3->move(312, 288);
-    Label3->setFont(vclFont(MsPGothic, HintFontPixels, false, false, true));
+    Label3->setFont(vclFont(designfont::MsPGothic, HintFontPixels, false, false, true));
     Label3->setFontColor(clr::Yellow);
     Label3->setCaption(QCoreApplication::translate("TForm2", "[Alt]+[F4]でとばすことができます。"));
     Label3->Hide();
@@ -137,7 +134,7 @@ TForm2::TForm2()
 
     Label4 = new TLabel(this);
     Label4->move(160, 56);
-    Label4->setFont(vclFont(MsPGothic, ApologyFontPixels));
+    Label4->setFont(vclFont(designfont::MsPGothic, ApologyFontPixels));
     Label4->setFontColor(clr::Silver);
     Label4->setCaption(QStringLiteral("Quillon Presents"));
     Label4->Hide();

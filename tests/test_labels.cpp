@@ -1,6 +1,7 @@
 // Auto-sized labels take the size of their text whenever their caption or
 // font is set, even when the text measures as it did before.
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "support/testsupport.h"
 
 #include <QFontMetrics>
@@ -12,7 +13,7 @@ private Q_SLOTS:
     {
         QWidget parent;
         TLabel label(&parent);
-        label.setFont(vclFont(QStringLiteral("ＭＳ Ｐゴシック"), 16));
+        label.setFont(vclFont(designfont::MsPGothic, 16));
         label.setCaption(QStringLiteral("それは　あさ。"));
         const QFontMetrics metrics(label.font());
         const QSize fitted(metrics.horizontalAdvance(label.Caption()), metrics.height());
@@ -24,7 +25,7 @@ private Q_SLOTS:
         label.setCaption(label.Caption());
         QCOMPARE(label.size(), fitted);
 
-        label.setFont(vclFont(QStringLiteral("ＭＳ Ｐゴシック"), 32));
+        label.setFont(vclFont(designfont::MsPGothic, 32));
         QVERIFY(label.Width() > fitted.width());
         QVERIFY(label.Height() > fitted.height());
     }
@@ -72,7 +73,7 @@ private Q_SLOTS:
         window.resize(300, 200);
         TLabel label(&window);
         label.setGeometry(10, 10, 5, 5);
-        label.setFont(vclFont(QStringLiteral("System"), 16));
+        label.setFont(vclFont(designfont::System, 16));
         label.setCaption(QStringLiteral("残り時間(秒)"));
         TPanel panel(&window);
         panel.setGeometry(0, 0, 150, 100);
