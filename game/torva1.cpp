@@ -234,12 +234,12 @@ void TForm1::FormShow()
     PaperLineY = 10;
     PulledPixels = 0;
 
-    static const char *const cursorNames[] = {":/cursors/CURSOR1.png", ":/cursors/CURSOR2.png",
+    static const char *const CursorNames[] = {":/cursors/CURSOR1.png", ":/cursors/CURSOR2.png",
                                               ":/cursors/CURSOR3.png"};
-    constexpr int hotSpot = 16;
+    constexpr int HotSpot = 16;
     for (int i = 0; i < 3; ++i) {
-        const QPixmap picture(QString::fromLatin1(cursorNames[i]));
-        platform::setScreenCursor(i + 1, QCursor(picture, hotSpot, hotSpot));
+        const QPixmap picture(QString::fromLatin1(CursorNames[i]));
+        platform::setScreenCursor(i + 1, QCursor(picture, HotSpot, HotSpot));
     }
 
     LoadRecords();

@@ -17,7 +17,7 @@ struct FontMapping {
     const char *designName;
     const char *family;
 };
-const FontMapping fontMappings[] = {
+const FontMapping FontMappings[] = {
     {"ＭＳ Ｐゴシック", "IPAPGothic"},
     {"System", "IPAGothic"},
     {"Arial", "Liberation Sans"},
@@ -25,7 +25,7 @@ const FontMapping fontMappings[] = {
 };
 // The English texts take the fonts of an English system of the same years:
 // sans serif in the windows, a monospaced font in the story's panel.
-const FontMapping englishFontMappings[] = {
+const FontMapping EnglishFontMappings[] = {
     {"ＭＳ Ｐゴシック", "Liberation Sans"},
     {"System", "Liberation Sans"},
     {"Arial", "Liberation Sans"},
@@ -35,8 +35,8 @@ const FontMapping englishFontMappings[] = {
 std::span<const FontMapping> currentMappings()
 {
     if (currentLanguage() == Language::English)
-        return englishFontMappings;
-    return fontMappings;
+        return EnglishFontMappings;
+    return FontMappings;
 }
 } // namespace
 
