@@ -3,7 +3,7 @@
 #include "common/commondefs.h"
 #include "dialogs/choicerules.h"
 
-namespace choicebox {
+namespace dialogs {
 
 namespace {
 const QString MsPGothic = QStringLiteral("ＭＳ Ｐゴシック");
@@ -58,7 +58,7 @@ TLabel *caption(TForm *form, int top, int width, int height, const QString &text
 TImage *pointer(TForm *form)
 {
     auto *image = new TImage(form);
-    image->setGeometry(PointerLeft, choicerules::pointerTop(choicerules::FirstChoice),
+    image->setGeometry(PointerLeft, dialogs::pointerTop(dialogs::FirstChoice),
                        common::PointerSize, common::PointerSize);
     image->setPicture(QPixmap(QStringLiteral(":/pictures/pointer_right.png")));
     return image;
@@ -72,4 +72,4 @@ TTimer *blinkTimer(TForm *form)
     return timer;
 }
 
-} // namespace choicebox
+} // namespace dialogs

@@ -4,7 +4,7 @@
 
 #include "platform/form.h"
 
-namespace choicebox {
+namespace dialogs {
 
 // Borderless, black, on top, keys previewed; the caption is never shown.
 void styleWindow(TForm *form, const QString &caption);
@@ -14,4 +14,4 @@ TImage *pointer(TForm *form);
 // Blinks the pointer; runs from creation and is never stopped.
 TTimer *blinkTimer(TForm *form);
 
-} // namespace choicebox
+} // namespace dialogs

@@ -23,14 +23,14 @@ constexpr int StripHeight = 5;
 
 TForm5::TForm5()
 {
-    choicebox::styleWindow(this, QStringLiteral("Sex"));
+    dialogs::styleWindow(this, QStringLiteral("Sex"));
 
-    Shape1 = choicebox::frame(this);
-    Label1 = choicebox::caption(this, choicerules::Caption1Top, Label1Width, Label1Height,
+    Shape1 = dialogs::frame(this);
+    Label1 = dialogs::caption(this, dialogs::Caption1Top, Label1Width, Label1Height,
                                 QCoreApplication::translate("TForm5", "おとこ"));
-    Label2 = choicebox::caption(this, choicerules::Caption2Top, Label2Width, Label2Height,
+    Label2 = dialogs::caption(this, dialogs::Caption2Top, Label2Width, Label2Height,
                                 QCoreApplication::translate("TForm5", "おんな"));
-    Image1 = choicebox::pointer(this);
+    Image1 = dialogs::pointer(this);
 
     Label3 = new TLabel(this);
     Label3->setAutoSize(false);
@@ -38,7 +38,7 @@ TForm5::TForm5()
     Label3->setColor(clr::Black);
     Label3->setCaption(QStringLiteral("   "));
 
-    Timer1 = choicebox::blinkTimer(this);
+    Timer1 = dialogs::blinkTimer(this);
 
     OnShow = [this] { FormShow(); };
     OnCloseQuery = [this](bool &canClose) { FormCloseQuery(canClose); };
@@ -56,10 +56,10 @@ TForm5::TForm5()
 
 void TForm5::FormShow()
 {
-    PlayerSex = choicerules::FirstChoice;
-    Image1->setTop(choicerules::pointerTop(PlayerSex));
+    PlayerSex = dialogs::FirstChoice;
+    Image1->setTop(dialogs::pointerTop(PlayerSex));
     const QPoint at =
-        choicerules::placement(platform::services().screen->size(), QSize(Width(), Height()));
+        dialogs::placement(platform::services().screen->size(), QSize(Width(), Height()));
     move(at);
     Decided = false;
     Image1->Show();
@@ -72,7 +72,7 @@ void TForm5::FormCloseQuery(bool &CanClose)
 
 void TForm5::FormKeyDown(int &Key, TShiftState)
 {
-    const choicerules::KeyOutcome outcome = choicerules::afterKey(Key, PlayerSex);
+    const dialogs::KeyOutcome outcome = dialogs::afterKey(Key, PlayerSex);
     if (outcome.select)
         select(outcome.choice);
     Image1->Show();
@@ -84,34 +84,34 @@ void TForm5::FormKeyDown(int &Key, TShiftState)
 
 void TForm5::Label1MouseMove(TShiftState, int, int)
 {
-    select(choicerules::FirstChoice);
+    select(dialogs::FirstChoice);
 }
 
 void TForm5::Label2MouseMove(TShiftState, int, int)
 {
-    select(choicerules::SecondChoice);
+    select(dialogs::SecondChoice);
 }
 
 void TForm5::Label1Click()
 {
-    confirm(choicerules::FirstChoice);
+    confirm(dialogs::FirstChoice);
 }
 
 void TForm5::Label2Click()
 {
-    confirm(choicerules::SecondChoice);
+    confirm(dialogs::SecondChoice);
 }
 
 // Pressing on the strip takes the pointer out of sight; the choice stays.
 void TForm5::Label3MouseDown(TMouseButton, TShiftState, int, int)
 {
-    Image1->setTop(choicerules::PointerOutOfSightTop);
+    Image1->setTop(dialogs::PointerOutOfSightTop);
     Image1->Hide();
 }
 
 void TForm5::Label3Click()
 {
-    PlayerSex = choicerules::HiddenChoice;
+    PlayerSex = dialogs::HiddenChoice;
     Decided = true;
     Close();
 }
@@ -124,7 +124,7 @@ void TForm5::Timer1Timer()
 void TForm5::select(int sex)
 {
     PlayerSex = sex;
-    Image1->setTop(choicerules::pointerTop(sex));
+    Image1->setTop(dialogs::pointerTop(sex));
     Image1->Show();
 }
 

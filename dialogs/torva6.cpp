@@ -21,15 +21,15 @@ constexpr unsigned ChimeFlags =
 
 TForm6::TForm6()
 {
-    choicebox::styleWindow(this, QStringLiteral("Y/N"));
+    dialogs::styleWindow(this, QStringLiteral("Y/N"));
 
-    Shape1 = choicebox::frame(this);
-    Image1 = choicebox::pointer(this);
-    Label1 = choicebox::caption(this, choicerules::Caption1Top, Label1Width, Label1Height,
+    Shape1 = dialogs::frame(this);
+    Image1 = dialogs::pointer(this);
+    Label1 = dialogs::caption(this, dialogs::Caption1Top, Label1Width, Label1Height,
                                 QCoreApplication::translate("TForm6", "はい"));
-    Label2 = choicebox::caption(this, choicerules::Caption2Top, Label2Width, Label2Height,
+    Label2 = dialogs::caption(this, dialogs::Caption2Top, Label2Width, Label2Height,
                                 QCoreApplication::translate("TForm6", "いいえ"));
-    Timer1 = choicebox::blinkTimer(this);
+    Timer1 = dialogs::blinkTimer(this);
 
     OnShow = [this] { FormShow(); };
     OnCloseQuery = [this](bool &canClose) { FormCloseQuery(canClose); };
@@ -44,10 +44,10 @@ TForm6::TForm6()
 void TForm6::FormShow()
 {
     platform::PlaySound(Chime, ChimeFlags);
-    Answer = choicerules::FirstChoice;
-    Image1->setTop(choicerules::pointerTop(Answer));
+    Answer = dialogs::FirstChoice;
+    Image1->setTop(dialogs::pointerTop(Answer));
     const QPoint at =
-        choicerules::placement(platform::services().screen->size(), QSize(Width(), Height()));
+        dialogs::placement(platform::services().screen->size(), QSize(Width(), Height()));
     move(at);
     Decided = false;
     Image1->Show();
@@ -60,7 +60,7 @@ void TForm6::FormCloseQuery(bool &CanClose)
 
 void TForm6::FormKeyDown(int &Key, TShiftState)
 {
-    const choicerules::KeyOutcome outcome = choicerules::afterKey(Key, Answer);
+    const dialogs::KeyOutcome outcome = dialogs::afterKey(Key, Answer);
     if (outcome.select)
         select(outcome.choice);
     Image1->Show();
@@ -72,22 +72,22 @@ void TForm6::FormKeyDown(int &Key, TShiftState)
 
 void TForm6::Label1MouseMove(TShiftState, int, int)
 {
-    select(choicerules::FirstChoice);
+    select(dialogs::FirstChoice);
 }
 
 void TForm6::Label2MouseMove(TShiftState, int, int)
 {
-    select(choicerules::SecondChoice);
+    select(dialogs::SecondChoice);
 }
 
 void TForm6::Label1Click()
 {
-    confirm(choicerules::FirstChoice);
+    confirm(dialogs::FirstChoice);
 }
 
 void TForm6::Label2Click()
 {
-    confirm(choicerules::SecondChoice);
+    confirm(dialogs::SecondChoice);
 }
 
 void TForm6::Timer1Timer()
@@ -98,7 +98,7 @@ void TForm6::Timer1Timer()
 void TForm6::select(int answer)
 {
     Answer = answer;
-    Image1->setTop(choicerules::pointerTop(answer));
+    Image1->setTop(dialogs::pointerTop(answer));
     Image1->Show();
 }
 

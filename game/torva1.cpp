@@ -1,5 +1,6 @@
 #include "game/torva1.h"
 
+#include "common/commondefs.h"
 #include "dialogs/torva3.h"
 #include "dialogs/torva5.h"
 #include "game/titlerules.h"
@@ -228,7 +229,7 @@ void TForm1::FormShow()
     if (shown_)
         return;
     shown_ = true;
-    TimeLimit = title::DefaultTimeLimit;
+    TimeLimit = common::DefaultTimeLimit;
     CoastSpeed = 0;
     Pulling = false;
     PaperLineY = 10;
@@ -247,7 +248,7 @@ void TForm1::FormShow()
     QStringList parameters;
     for (int i = 1; i <= platform::ParamCount(); ++i)
         parameters.append(platform::ParamStr(i));
-    TimeLimit = title::TimeLimitFromParameters(parameters, TimeLimit);
+    TimeLimit = game::TimeLimitFromParameters(parameters, TimeLimit);
 }
 
 // ---------------------------------------------------------------- flat buttons
@@ -278,14 +279,14 @@ void TForm1::Panel4MouseDown(TMouseButton, TShiftState, int, int) { Panel4->setB
 
 void TForm1::Panel1MouseUp(TMouseButton, TShiftState, int X, int Y)
 {
-    if (!title::ReleaseInside(X, Y, Panel1->Width(), Panel1->Height()))
+    if (!game::ReleaseInside(X, Y, Panel1->Width(), Panel1->Height()))
         return;
     RoundStart();
 }
 
 void TForm1::Panel3MouseUp(TMouseButton, TShiftState, int X, int Y)
 {
-    if (!title::ReleaseInside(X, Y, Panel3->Width(), Panel3->Height()))
+    if (!game::ReleaseInside(X, Y, Panel3->Width(), Panel3->Height()))
         return;
     Panel3->setBevelOuter(bvRaised);
     Form4->ShowModal();
@@ -293,7 +294,7 @@ void TForm1::Panel3MouseUp(TMouseButton, TShiftState, int X, int Y)
 
 void TForm1::Panel4MouseUp(TMouseButton, TShiftState, int X, int Y)
 {
-    if (!title::ReleaseInside(X, Y, Panel4->Width(), Panel4->Height()))
+    if (!game::ReleaseInside(X, Y, Panel4->Width(), Panel4->Height()))
         return;
     Panel4->setBevelOuter(bvRaised);
     Close();
@@ -304,7 +305,7 @@ void TForm1::Panel4MouseUp(TMouseButton, TShiftState, int X, int Y)
 void TForm1::Label4Click()
 {
     ++VersionClicks;
-    if (VersionClicks == title::VersionClicksForCredits)
+    if (VersionClicks == game::VersionClicksForCredits)
         Application->MessageBox(QStringLiteral("Programmed by Quillon"),
                                 QStringLiteral("Quillon"), platform::MB_OK);
 }
@@ -312,10 +313,10 @@ void TForm1::Label4Click()
 void TForm1::Label2Click()
 {
     ++TitleClicks;
-    if (TitleClicks == title::TitleClicksForHolyUp) {
+    if (TitleClicks == game::TitleClicksForHolyUp) {
         Application->MessageBox(QCoreApplication::translate("TForm1", "ホーリーアップ!"),
                                 QStringLiteral("Kernel System"), platform::MB_ICONQUESTION);
-        TimeLimit = title::HolyUpTimeLimit;
+        TimeLimit = game::HolyUpTimeLimit;
     }
 }
 
