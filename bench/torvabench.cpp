@@ -457,7 +457,7 @@ int reveal(int wanted)
         } else if (name.isEmpty() && start != 0) {
             const double wall = double(wallNs() - start) / 1e6;
             const int passes = watch.resizes - resizesAtStart + LinesPerScene;
-            printFigure("reveal_ratio", wall / (passes * RevealPassMs));
+            printFigure("reveal_ratio", wall / (passes * story::RevealPassMs));
             printFigure("reveal_passes", passes);
             start = 0;
             if (++reveals >= revealsWanted)

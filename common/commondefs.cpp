@@ -11,10 +11,10 @@ QString MetresAndCentimetresText(int pixels)
 
 QString MillimetreText(int pixels)
 {
-    static const char *const texts[PixelsPerCentimetre] = {"0.0", "2.5", "5.0", "7.5"};
+    static const char *const Texts[PixelsPerCentimetre] = {"0.0", "2.5", "5.0", "7.5"};
     if (pixels < 0 || pixels >= PixelsPerCentimetre)
         return {};
-    return QString::fromLatin1(texts[pixels]);
+    return QString::fromLatin1(Texts[pixels]);
 }
 
 } // namespace common

@@ -57,7 +57,7 @@ TLabel *TChoiceBox::caption(int top, int width, int height, const QString &text)
 TImage *TChoiceBox::pointer()
 {
     auto *image = new TImage(this);
-    image->setGeometry(PointerLeft, choicerules::pointerTop(choicerules::FirstChoice),
+    image->setGeometry(PointerLeft, dialogs::pointerTop(dialogs::FirstChoice),
                        common::PointerSize, common::PointerSize);
     image->setPicture(QPixmap(QStringLiteral(":/pictures/pointer_right.png")));
     return image;
@@ -85,10 +85,10 @@ void TChoiceBox::connectHandlers()
 
 void TChoiceBox::FormShow()
 {
-    choice_ = choicerules::FirstChoice;
-    Image1->setTop(choicerules::pointerTop(choice_));
+    choice_ = dialogs::FirstChoice;
+    Image1->setTop(dialogs::pointerTop(choice_));
     const QPoint at =
-        choicerules::placement(platform::services().screen->size(), QSize(Width(), Height()));
+        dialogs::placement(platform::services().screen->size(), QSize(Width(), Height()));
     move(at);
     Decided = false;
     Image1->Show();
@@ -101,7 +101,7 @@ void TChoiceBox::FormCloseQuery(bool &CanClose)
 
 void TChoiceBox::FormKeyDown(int &Key, TShiftState)
 {
-    const choicerules::KeyOutcome outcome = choicerules::afterKey(Key, choice_);
+    const dialogs::KeyOutcome outcome = dialogs::afterKey(Key, choice_);
     if (outcome.select)
         select(outcome.choice);
     Image1->Show();
@@ -113,22 +113,22 @@ void TChoiceBox::FormKeyDown(int &Key, TShiftState)
 
 void TChoiceBox::Label1MouseMove(TShiftState, int, int)
 {
-    select(choicerules::FirstChoice);
+    select(dialogs::FirstChoice);
 }
 
 void TChoiceBox::Label2MouseMove(TShiftState, int, int)
 {
-    select(choicerules::SecondChoice);
+    select(dialogs::SecondChoice);
 }
 
 void TChoiceBox::Label1Click()
 {
-    confirm(choicerules::FirstChoice);
+    confirm(dialogs::FirstChoice);
 }
 
 void TChoiceBox::Label2Click()
 {
-    confirm(choicerules::SecondChoice);
+    confirm(dialogs::SecondChoice);
 }
 
 void TChoiceBox::Timer1Timer()
@@ -139,7 +139,7 @@ void TChoiceBox::Timer1Timer()
 void TChoiceBox::select(int choice)
 {
     choice_ = choice;
-    Image1->setTop(choicerules::pointerTop(choice));
+    Image1->setTop(dialogs::pointerTop(choice));
     Image1->Show();
 }
 

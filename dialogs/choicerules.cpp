@@ -2,7 +2,7 @@
 
 #include "platform/form.h"
 
-namespace choicerules {
+namespace dialogs {
 
 namespace {
 constexpr int PlacementParts = 5;
@@ -36,4 +36,4 @@ QPoint placement(QSize screen, QSize window)
     return {left, top};
 }
 
-} // namespace choicerules
+} // namespace dialogs

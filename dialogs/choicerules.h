@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QSize>
 
-namespace choicerules {
+namespace dialogs {
 
 constexpr int FirstChoice = 0;   // おとこ / はい
 constexpr int SecondChoice = 1;  // おんな / いいえ
@@ -36,4 +36,4 @@ KeyOutcome afterKey(int key, int choice);
 // the right side of the screen. Integer divisions, the fifth taken first.
 QPoint placement(QSize screen, QSize window);
 
-} // namespace choicerules
+} // namespace dialogs

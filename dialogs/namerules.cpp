@@ -2,7 +2,7 @@
 
 #include "platform/cp932.h"
 
-namespace namerules {
+namespace dialogs {
 
 namespace {
 
@@ -68,4 +68,4 @@ FittedName fitName(const QString &text, int cursor)
     return {fit, kept, at};
 }
 
-} // namespace namerules
+} // namespace dialogs

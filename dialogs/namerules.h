@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace namerules {
+namespace dialogs {
 
 // The name is kept in code page 932 and may take at most this many bytes:
 // 14 half-width or 7 full-width characters.
@@ -37,4 +37,4 @@ struct FittedName {
 // was inserted, so the name always survives the record store unchanged.
 FittedName fitName(const QString &text, int cursor);
 
-} // namespace namerules
+} // namespace dialogs

@@ -8,8 +8,8 @@ NameValidator::NameValidator(QObject *parent) : QValidator(parent) {}
 // otherwise, so a too long insertion is cut rather than lost.
 QValidator::State NameValidator::validate(QString &input, int &pos) const
 {
-    const namerules::FittedName fitted = namerules::fitName(input, pos);
-    if (fitted.fit == namerules::NameFit::Refused) {
+    const dialogs::FittedName fitted = dialogs::fitName(input, pos);
+    if (fitted.fit == dialogs::NameFit::Refused) {
         if (OnRefused)
             OnRefused();
         return Invalid;

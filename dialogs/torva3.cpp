@@ -87,12 +87,12 @@ void TForm3::FormShow()
 
 void TForm3::Edit1Change()
 {
-    Button1->setEnabled(namerules::canSubmit(Edit1->Text()));
+    Button1->setEnabled(dialogs::canSubmit(Edit1->Text()));
 }
 
 void TForm3::Button1Click()
 {
-    if (namerules::isRefusedName(Edit1->Text())) {
+    if (dialogs::isRefusedName(Edit1->Text())) {
         Label1->setCaption(QCoreApplication::translate("TForm3", Refusal));
         Label1->setFontColor(clr::Yellow);
         focusEdit();

@@ -22,9 +22,9 @@ constexpr int StripHeight = 5;
 TForm5::TForm5() : TChoiceBox(QStringLiteral("Sex"), PlayerSex)
 {
     Shape1 = frame();
-    Label1 = caption(choicerules::Caption1Top, Label1Width, Label1Height,
+    Label1 = caption(dialogs::Caption1Top, Label1Width, Label1Height,
                      QCoreApplication::translate("TForm5", "おとこ"));
-    Label2 = caption(choicerules::Caption2Top, Label2Width, Label2Height,
+    Label2 = caption(dialogs::Caption2Top, Label2Width, Label2Height,
                      QCoreApplication::translate("TForm5", "おんな"));
     Image1 = pointer();
 
@@ -46,13 +46,13 @@ TForm5::TForm5() : TChoiceBox(QStringLiteral("Sex"), PlayerSex)
 // Pressing on the strip takes the pointer out of sight; the choice stays.
 void TForm5::Label3MouseDown(TMouseButton, TShiftState, int, int)
 {
-    Image1->setTop(choicerules::PointerOutOfSightTop);
+    Image1->setTop(dialogs::PointerOutOfSightTop);
     Image1->Hide();
 }
 
 void TForm5::Label3Click()
 {
-    PlayerSex = choicerules::HiddenChoice;
+    PlayerSex = dialogs::HiddenChoice;
     Decided = true;
     Close();
 }

@@ -22,9 +22,9 @@ TForm6::TForm6() : TChoiceBox(QStringLiteral("Y/N"), Answer)
 {
     Shape1 = frame();
     Image1 = pointer();
-    Label1 = caption(choicerules::Caption1Top, Label1Width, Label1Height,
+    Label1 = caption(dialogs::Caption1Top, Label1Width, Label1Height,
                      QCoreApplication::translate("TForm6", "はい"));
-    Label2 = caption(choicerules::Caption2Top, Label2Width, Label2Height,
+    Label2 = caption(dialogs::Caption2Top, Label2Width, Label2Height,
                      QCoreApplication::translate("TForm6", "いいえ"));
     Timer1 = blinkTimer();
 

@@ -36,24 +36,24 @@ bool survivesRecords(const QString &text)
 
 void checkEdit(const QString &text, int cursor)
 {
-    const namerules::FittedName fitted = namerules::fitName(text, cursor);
-    if (fitted.fit == namerules::NameFit::Refused) {
+    const dialogs::FittedName fitted = dialogs::fitName(text, cursor);
+    if (fitted.fit == dialogs::NameFit::Refused) {
         if (platform::isCp932Representable(text) && !hasControlCharacter(text))
             fault("a name the code page holds was refused");
         return;
     }
-    if (platform::cp932Length(fitted.text) > namerules::MaxNameBytes)
+    if (platform::cp932Length(fitted.text) > dialogs::MaxNameBytes)
         fault("a kept name is over the byte limit");
     if (!survivesRecords(fitted.text))
         fault("a kept name does not survive the records file");
     if (fitted.cursor < 0 || fitted.cursor > fitted.text.size())
         fault("the cursor is outside the text");
-    if ((fitted.fit == namerules::NameFit::Fits) != (fitted.text == text))
+    if ((fitted.fit == dialogs::NameFit::Fits) != (fitted.text == text))
         fault("Fits and the text disagree");
-    const namerules::FittedName again = namerules::fitName(fitted.text, fitted.cursor);
-    if (again.fit != namerules::NameFit::Fits || again.text != fitted.text)
+    const dialogs::FittedName again = dialogs::fitName(fitted.text, fitted.cursor);
+    if (again.fit != dialogs::NameFit::Fits || again.text != fitted.text)
         fault("a kept name is changed by the next edit");
-    if (fitted.text.contains(QStringLiteral("%s")) && !namerules::isRefusedName(fitted.text))
+    if (fitted.text.contains(QStringLiteral("%s")) && !dialogs::isRefusedName(fitted.text))
         fault("a name with %s passes");
 }
 
@@ -65,7 +65,7 @@ void checkBytes(const QByteArray &bytes)
         fault("a clean decoding holds a replacement character");
     if (ok && !survivesRecords(text))
         fault("decoded text does not encode back to the same text");
-    (void)namerules::isRefusedName(text);
+    (void)dialogs::isRefusedName(text);
     checkEdit(text, int(text.size()));
 }
 

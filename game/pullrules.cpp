@@ -3,7 +3,7 @@
 #include "common/commondefs.h"
 #include <QCoreApplication>
 
-namespace pull {
+namespace game {
 
 namespace {
 // Speed bands of the deceleration table, fastest first: the lowest speed of
@@ -96,4 +96,4 @@ RowSpan LineRows(int y, double devicePixelsPerPixel)
     return {y - 1, 3};
 }
 
-} // namespace pull
+} // namespace game

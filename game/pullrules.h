@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace pull {
+namespace game {
 
 // The round's clock: one-second countdown ticks, then 50 ms play ticks.
 inline constexpr int CountdownInterval = 1000;
@@ -66,4 +66,4 @@ struct RowSpan {
 };
 RowSpan LineRows(int y, double devicePixelsPerPixel);
 
-} // namespace pull
+} // namespace game

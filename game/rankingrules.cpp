@@ -1,6 +1,6 @@
 #include "game/rankingrules.h"
 
-namespace ranking {
+namespace game {
 
 int InsertRecord(RecordTable &table, const RecordEntry &entry)
 {
@@ -38,4 +38,4 @@ QString RecordDateText(const QDateTime &moment)
         .arg(time.second(), 2, 10, QLatin1Char('0'));
 }
 
-} // namespace ranking
+} // namespace game

@@ -1,25 +1,17 @@
 // Rules of the record table that need no window: the table's shape, where a
 // new result enters it and the date stamp. The units of length, the
-// millimetre texts and the ranked time limit are shared facts
-// (common/commondefs.h), named here as the record table uses them.
+// millimetre texts and the ranked time limit are shared facts, defined in
+// common/commondefs.h.
 #pragma once
-
-#include "common/commondefs.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <array>
 
-namespace ranking {
+namespace game {
 
 inline constexpr int RecordCount = 3;
-// A round is ranked only when played with the usual time limit; below one
-// centimetre a result is told to the millimetre.
-using common::MillimetreText;
-using common::PixelsPerCentimetre;
-using common::PixelsPerMetre;
-using common::RankedTimeLimit;
 // A first place beyond 40 m shows the enhanced SFC mode on the title.
 inline constexpr int SfcUnlockLength = 16000;
 
@@ -48,4 +40,4 @@ bool UnlocksSfcMode(int bestLength);
 // the locale: 5 March 2001 09:07:03 gives "2001/3/5  9:07:03".
 QString RecordDateText(const QDateTime &moment);
 
-} // namespace ranking
+} // namespace game

@@ -1,8 +1,10 @@
 #include "game/titlerules.h"
 
+#include "common/commondefs.h"
+
 #include <climits>
 
-namespace title {
+namespace game {
 
 bool ReleaseInside(int x, int y, int width, int height)
 {
@@ -53,8 +55,8 @@ int TimeLimitFromParameters(const QStringList &parameters, int current)
         return current;
     int value = 0;
     if (!ReadInteger(parameters.at(1), value) || value < MinTimeLimit || value > MaxTimeLimit)
-        return DefaultTimeLimit;
+        return common::DefaultTimeLimit;
     return value;
 }
 
-} // namespace title
+} // namespace game

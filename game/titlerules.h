@@ -1,13 +1,10 @@
 // Rules of the title menu that need no window.
 #pragma once
 
-#include "common/commondefs.h"
-
 #include <QStringList>
 
-namespace title {
+namespace game {
 
-using common::DefaultTimeLimit;
 // The round's end, TimeLimit * 1000 + 1000 ms, must fit a signed 32-bit
 // number; time limits beyond these bounds are not taken from the command line.
 inline constexpr int MinTimeLimit = -2147483;
@@ -31,4 +28,4 @@ int TimeLimitFromParameters(const QStringList &parameters, int current);
 // leading blanks, a sign, decimal digits or a "$" / "0x" hexadecimal prefix.
 bool ReadInteger(const QString &text, int &value);
 
-} // namespace title
+} // namespace game

@@ -1,5 +1,6 @@
 #include "game/torva1.h"
 
+#include "common/commondefs.h"
 #include "dialogs/torva3.h"
 #include "dialogs/torva5.h"
 #include "game/titlerules.h"
@@ -224,18 +225,18 @@ void TForm1::FormShow()
     if (shown_)
         return;
     shown_ = true;
-    TimeLimit = title::DefaultTimeLimit;
+    TimeLimit = common::DefaultTimeLimit;
     CoastSpeed = 0;
     Pulling = false;
     PaperLineY = 10;
     PulledPixels = 0;
 
-    static const char *const cursorNames[] = {":/cursors/CURSOR1.png", ":/cursors/CURSOR2.png",
+    static const char *const CursorNames[] = {":/cursors/CURSOR1.png", ":/cursors/CURSOR2.png",
                                               ":/cursors/CURSOR3.png"};
-    constexpr int hotSpot = 16;
+    constexpr int HotSpot = 16;
     for (int i = 0; i < 3; ++i) {
-        const QPixmap picture(QString::fromLatin1(cursorNames[i]));
-        platform::setScreenCursor(i + 1, QCursor(picture, hotSpot, hotSpot));
+        const QPixmap picture(QString::fromLatin1(CursorNames[i]));
+        platform::setScreenCursor(i + 1, QCursor(picture, HotSpot, HotSpot));
     }
 
     LoadRecords();
@@ -243,7 +244,7 @@ void TForm1::FormShow()
     QStringList parameters;
     for (int i = 1; i <= platform::ParamCount(); ++i)
         parameters.append(platform::ParamStr(i));
-    TimeLimit = title::TimeLimitFromParameters(parameters, TimeLimit);
+    TimeLimit = game::TimeLimitFromParameters(parameters, TimeLimit);
 }
 
 // ---------------------------------------------------------------- flat buttons
@@ -274,14 +275,14 @@ void TForm1::Panel4MouseDown(TMouseButton, TShiftState, int, int) { Panel4->setB
 
 void TForm1::Panel1MouseUp(TMouseButton, TShiftState, int X, int Y)
 {
-    if (!title::ReleaseInside(X, Y, Panel1->Width(), Panel1->Height()))
+    if (!game::ReleaseInside(X, Y, Panel1->Width(), Panel1->Height()))
         return;
     RoundStart();
 }
 
 void TForm1::Panel3MouseUp(TMouseButton, TShiftState, int X, int Y)
 {
-    if (!title::ReleaseInside(X, Y, Panel3->Width(), Panel3->Height()))
+    if (!game::ReleaseInside(X, Y, Panel3->Width(), Panel3->Height()))
         return;
     Panel3->setBevelOuter(bvRaised);
     Form4->ShowModal();
@@ -289,7 +290,7 @@ void TForm1::Panel3MouseUp(TMouseButton, TShiftState, int X, int Y)
 
 void TForm1::Panel4MouseUp(TMouseButton, TShiftState, int X, int Y)
 {
-    if (!title::ReleaseInside(X, Y, Panel4->Width(), Panel4->Height()))
+    if (!game::ReleaseInside(X, Y, Panel4->Width(), Panel4->Height()))
         return;
     Panel4->setBevelOuter(bvRaised);
     Close();
@@ -300,7 +301,7 @@ void TForm1::Panel4MouseUp(TMouseButton, TShiftState, int X, int Y)
 void TForm1::Label4Click()
 {
     ++VersionClicks;
-    if (VersionClicks == title::VersionClicksForCredits)
+    if (VersionClicks == game::VersionClicksForCredits)
         Application->MessageBox(QStringLiteral("Programmed by Quillon"),
                                 QStringLiteral("Quillon"), platform::MB_OK);
 }
@@ -308,10 +309,10 @@ void TForm1::Label4Click()
 void TForm1::Label2Click()
 {
     ++TitleClicks;
-    if (TitleClicks == title::TitleClicksForHolyUp) {
+    if (TitleClicks == game::TitleClicksForHolyUp) {
         Application->MessageBox(QCoreApplication::translate("TForm1", "ホーリーアップ!"),
                                 QStringLiteral("Kernel System"), platform::MB_ICONQUESTION);
-        TimeLimit = title::HolyUpTimeLimit;
+        TimeLimit = game::HolyUpTimeLimit;
     }
 }
 

@@ -3,6 +3,7 @@
 // the end of a round.
 #include "game/torva1.h"
 
+#include "common/commondefs.h"
 #include "dialogs/torva3.h"
 #include "dialogs/torva5.h"
 #include "game/rankingrules.h"
@@ -50,7 +51,7 @@ void TForm1::LoadRecords()
                 "TForm1", "TORVA.DOC は読みましたか?\n\nTORVA は、それを読んでから実行することを"
                           "お勧めします。\n"),
             Torva, platform::MB_ICONEXCLAMATION);
-        for (int i = 0; i < ranking::RecordCount; ++i) {
+        for (int i = 0; i < game::RecordCount; ++i) {
             RecordSex[i] = 0;
             RecordLength[i] = 0;
             RecordName[i].clear();
@@ -58,13 +59,13 @@ void TForm1::LoadRecords()
         }
     } else {
         try {
-            for (int i = 0; i < ranking::RecordCount; ++i)
+            for (int i = 0; i < game::RecordCount; ++i)
                 RecordLength[i] = registry.ReadInteger(LengthValues[i]);
-            for (int i = 0; i < ranking::RecordCount; ++i)
+            for (int i = 0; i < game::RecordCount; ++i)
                 RecordName[i] = registry.ReadString(NameValues[i]);
-            for (int i = 0; i < ranking::RecordCount; ++i)
+            for (int i = 0; i < game::RecordCount; ++i)
                 RecordDate[i] = registry.ReadString(DateValues[i]);
-            for (int i = 0; i < ranking::RecordCount; ++i)
+            for (int i = 0; i < game::RecordCount; ++i)
                 RecordSex[i] = registry.ReadInteger(SexValues[i]);
         } catch (const std::exception &) {
             Application->MessageBox(
@@ -75,14 +76,14 @@ void TForm1::LoadRecords()
                 platform::MB_ICONERROR);
         }
         registry.CloseKey();
-        if (!ranking::LengthsInOrder(RecordLength[0], RecordLength[1], RecordLength[2])) {
+        if (!game::LengthsInOrder(RecordLength[0], RecordLength[1], RecordLength[2])) {
             for (int &length : RecordLength)
                 length = 0;
         }
     }
     if (RecordLength[0] != 0) {
         Panel3->Show();
-        if (ranking::UnlocksSfcMode(RecordLength[0]))
+        if (game::UnlocksSfcMode(RecordLength[0]))
             CheckBox1->show();
     }
 }
@@ -98,15 +99,15 @@ void TForm1::SaveRecords()
         return;
     }
     try {
-        for (int i = 0; i < ranking::RecordCount; ++i)
+        for (int i = 0; i < game::RecordCount; ++i)
             registry.WriteInteger(LengthValues[i], RecordLength[i]);
-        for (int i = 0; i < ranking::RecordCount; ++i)
+        for (int i = 0; i < game::RecordCount; ++i)
             registry.WriteString(NameValues[i], RecordName[i]);
-        for (int i = 0; i < ranking::RecordCount; ++i)
+        for (int i = 0; i < game::RecordCount; ++i)
             registry.WriteString(DateValues[i], RecordDate[i]);
-        for (int i = 0; i < ranking::RecordCount; ++i)
+        for (int i = 0; i < game::RecordCount; ++i)
             registry.WriteInteger(SexValues[i], RecordSex[i]);
-        if (TimeLimit != ranking::RankedTimeLimit)
+        if (TimeLimit != common::RankedTimeLimit)
             registry.WriteInteger(TimeLimitValue, TimeLimit);
         registry.WriteString(QString(), DefaultValueText);
     } catch (const std::exception &error) {
@@ -127,26 +128,26 @@ void TForm1::RankingUpdate()
                                 platform::MB_ICONEXCLAMATION);
         return;
     }
-    if (TimeLimit != ranking::RankedTimeLimit) {
+    if (TimeLimit != common::RankedTimeLimit) {
         Application->MessageBox(QCoreApplication::translate("TForm1", "この記録は抹消されます。"),
                                 QStringLiteral("uwf"), platform::MB_OK);
         return;
     }
-    if (length < ranking::PixelsPerCentimetre) {
+    if (length < common::PixelsPerCentimetre) {
         Application->MessageBox(
             QCoreApplication::translate("TForm1", "この記録は、詳しくは %1mm です。")
-                .arg(ranking::MillimetreText(length)),
+                .arg(common::MillimetreText(length)),
             QCoreApplication::translate("TForm1", "詳しい記録"), platform::MB_ICONINFORMATION);
     }
 
-    ranking::RecordTable table;
-    for (int i = 0; i < ranking::RecordCount; ++i)
+    game::RecordTable table;
+    for (int i = 0; i < game::RecordCount; ++i)
         table[i] = {RecordLength[i], RecordName[i], RecordDate[i], RecordSex[i]};
-    const ranking::RecordEntry entry{
+    const game::RecordEntry entry{
         length, Form3->Edit1->Text(),
-        ranking::RecordDateText(platform::services().clock->localNow()), Form5->PlayerSex + 2};
-    const int rank = ranking::InsertRecord(table, entry);
-    for (int i = 0; i < ranking::RecordCount; ++i) {
+        game::RecordDateText(platform::services().clock->localNow()), Form5->PlayerSex + 2};
+    const int rank = game::InsertRecord(table, entry);
+    for (int i = 0; i < game::RecordCount; ++i) {
         RecordLength[i] = table[i].length;
         RecordName[i] = table[i].name;
         RecordDate[i] = table[i].date;
@@ -161,7 +162,7 @@ void TForm1::RankingUpdate()
     if (rank == 1 && RecordLength[1] != 0)
         Application->MessageBox(QCoreApplication::translate("TForm1", "1位にランキング！"), Torva,
                                 platform::MB_ICONINFORMATION);
-    if (rank == 1 && ranking::UnlocksSfcMode(RecordLength[0])) {
+    if (rank == 1 && game::UnlocksSfcMode(RecordLength[0])) {
         if (!CheckBox1->Visible()) {
             Application->MessageBox(
                 QCoreApplication::translate("TForm1", "SFCモードが出現しました。"), Torva,

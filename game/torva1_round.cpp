@@ -27,7 +27,7 @@ void TForm1::RoundStart()
 
     setCursorShape(crHourGlass);
     setEnabled(false); // no presses during the countdown
-    Timer1->setInterval(pull::CountdownInterval);
+    Timer1->setInterval(game::CountdownInterval);
     setColor(clr::White);
     Panel2->Hide();
     Label5->Show();
@@ -37,13 +37,13 @@ void TForm1::RoundStart()
     Image2->setTop(0);
     Label1->setCaption(QStringLiteral("0"));
     PulledPixels = 0;
-    Label6->Tag = pull::CountdownStart;
-    Label6->setCaption(QString::number(pull::CountdownStart));
+    Label6->Tag = game::CountdownStart;
+    Label6->setCaption(QString::number(game::CountdownStart));
     Label8->Tag = TimeLimit;
     Label8->setCaption(QString::number(TimeLimit));
     Label5->setCaption(QStringLiteral("Ready?"));
     // The black area reaches below the window's bottom.
-    Shape3->setTop(pull::BlackAreaTop);
+    Shape3->setTop(game::BlackAreaTop);
     Shape3->setHeight(Height());
 
     if (RecordLength[0] == 0)
@@ -58,7 +58,7 @@ void TForm1::RoundStart()
 // The interval tells the phase: one-second countdown ticks, then play ticks.
 void TForm1::Timer1Timer()
 {
-    if (Timer1->Interval() == pull::CountdownInterval)
+    if (Timer1->Interval() == game::CountdownInterval)
         CountdownTick();
     else
         PlayTick();
@@ -75,7 +75,7 @@ void TForm1::CountdownTick()
     }
     Label5->Hide();
     Label6->Hide();
-    Timer1->setInterval(pull::PlayInterval);
+    Timer1->setInterval(game::PlayInterval);
     setEnabled(true);
     RoundStartTick = platform::GetTickCount();
     PlayTick();
@@ -83,35 +83,35 @@ void TForm1::CountdownTick()
 
 void TForm1::PlayTick()
 {
-    const int elapsed = pull::ElapsedSince(platform::GetTickCount(), RoundStartTick);
-    if (pull::TimeIsUp(elapsed, TimeLimit)) {
+    const int elapsed = game::ElapsedSince(platform::GetTickCount(), RoundStartTick);
+    if (game::TimeIsUp(elapsed, TimeLimit)) {
         TimeOut();
         return;
     }
-    const int left = pull::SecondsLeft(TimeLimit, elapsed);
+    const int left = game::SecondsLeft(TimeLimit, elapsed);
     if (left != Label8->Tag) {
         Label8->Tag = left;
         Label8->setCaption(QString::number(left));
     }
 
-    const pull::CursorTick frame = pull::NextCursorFrame(CursorFrame);
+    const game::CursorTick frame = game::NextCursorFrame(CursorFrame);
     CursorFrame = frame.nextFrame;
     if (frame.cursor != 0)
         setCursorShape(frame.cursor);
 
     CoastStep();
-    Label1->setCaption(pull::MetresText(PulledPixels));
+    Label1->setCaption(game::MetresText(PulledPixels));
 }
 
 void TForm1::TimeOut()
 {
     Timer1->setEnabled(false);
-    Label8->Tag = pull::TimeUp;
+    Label8->Tag = game::TimeUp;
     setCursorShape(crNo);
-    Application->MessageBox(pull::ResultText(PulledPixels),
+    Application->MessageBox(game::ResultText(PulledPixels),
                             QCoreApplication::translate("TForm1", "記録の表示"), platform::MB_OK);
     CoastSpeed = 0;
-    PaperLineY = pull::PaperLineStart;
+    PaperLineY = game::PaperLineStart;
     // A button still held when time ran out may never be released on this
     // window (the result message takes the mouse); the next round must not
     // go on pulling with it.
@@ -140,7 +140,7 @@ void TForm1::FormMouseDown(TMouseButton, TShiftState, int, int Y)
 
 void TForm1::FormMouseMove(TShiftState, int X, int Y)
 {
-    if (!Pulling || Y < LastMouseY || Label8->Tag == pull::TimeUp)
+    if (!Pulling || Y < LastMouseY || Label8->Tag == game::TimeUp)
         return;
     const int distance = Y - LastMouseY;
     const int newY = PaperLineY + distance;
@@ -150,14 +150,14 @@ void TForm1::FormMouseMove(TShiftState, int X, int Y)
 
     CoastSpeed = distance;
     PulledPixels += distance;
-    Label1->setCaption(pull::MetresText(PulledPixels));
+    Label1->setCaption(game::MetresText(PulledPixels));
 
     LastMouseY = Y;
-    PaperLineY = pull::WrapLine(newY, Height());
+    PaperLineY = game::WrapLine(newY, Height());
     FollowPaperEnd();
 
     // The move that leaves the strip has been counted in full.
-    if (pull::LeavesStrip(X, Y, Shape1->Width(), Shape2->Left(), Height()))
+    if (game::LeavesStrip(X, Y, Shape1->Width(), Shape2->Left(), Height()))
         Pulling = false;
 }
 
@@ -174,13 +174,13 @@ void TForm1::CoastStep()
         return;
     const int speed = CoastSpeed;
     const int newY = PaperLineY + speed;
-    CoastSpeed -= pull::DecelerationStep(speed);
+    CoastSpeed -= game::DecelerationStep(speed);
     // The hands stand still; repainting the line's rows redraws what of them
     // lies there.
     DrawPaperMotion(PaperLineY, newY);
     PulledPixels += speed;
     FollowPaperEnd();
-    PaperLineY = pull::WrapLine(newY, Height());
+    PaperLineY = game::WrapLine(newY, Height());
 }
 
 // The visible hand moves with the paper; past the bottom the other hand takes
@@ -200,7 +200,7 @@ void TForm1::MoveHand(int distance)
 
 void TForm1::FollowPaperEnd()
 {
-    Shape3->setTop(pull::FollowBlackArea(Shape3->Top(), PulledPixels, Height()));
+    Shape3->setTop(game::FollowBlackArea(Shape3->Top(), PulledPixels, Height()));
 }
 
 // Only the rows of the old and the new line change across the paper's width:
@@ -211,7 +211,7 @@ void TForm1::DrawPaperMotion(int oldY, int newY)
     const int left = Shape1->Width();
     const int width = Shape2->Left() - left;
     for (const int y : {oldY, newY}) {
-        const pull::RowSpan rows = pull::LineRows(y, devicePixelRatioF());
+        const game::RowSpan rows = game::LineRows(y, devicePixelRatioF());
         update(QRect(left, rows.top, width, rows.count));
     }
 }

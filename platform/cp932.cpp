@@ -8,26 +8,26 @@ namespace platform {
 
 namespace {
 
-constexpr char kCodePage[] = "CP932";
+constexpr char CodePage[] = "CP932";
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-constexpr char kUtf16[] = "UTF-16LE";
+constexpr char Utf16[] = "UTF-16LE";
 #else
-constexpr char kUtf16[] = "UTF-16BE";
+constexpr char Utf16[] = "UTF-16BE";
 #endif
-constexpr char kUnencodable = '?';
-const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
-constexpr size_t kIconvFailed = static_cast<size_t>(-1);
+constexpr char Unencodable = '?';
+const iconv_t NoConverter = reinterpret_cast<iconv_t>(-1);
+constexpr size_t IconvFailed = static_cast<size_t>(-1);
 
 // The two converters, opened once per thread: the name box converts at every
 // keystroke. Without glibc's table (not expected on Linux) only ASCII passes.
 struct Converters {
-    iconv_t encoder = iconv_open(kCodePage, kUtf16);
-    iconv_t decoder = iconv_open(kUtf16, kCodePage);
+    iconv_t encoder = iconv_open(CodePage, Utf16);
+    iconv_t decoder = iconv_open(Utf16, CodePage);
     ~Converters()
     {
-        if (encoder != kNoConverter)
+        if (encoder != NoConverter)
             iconv_close(encoder);
-        if (decoder != kNoConverter)
+        if (decoder != NoConverter)
             iconv_close(decoder);
     }
 };
@@ -75,12 +75,12 @@ qsizetype unitsOfCharacter(QStringView text, qsizetype at)
 QByteArray toCp932(const QString &text, bool *ok)
 {
     const iconv_t cd = converters().encoder;
-    if (isAscii(text) || cd == kNoConverter) {
+    if (isAscii(text) || cd == NoConverter) {
         bool allAscii = true;
         QByteArray out = text.toLatin1();
         for (qsizetype i = 0; i < out.size(); ++i) {
             if (static_cast<unsigned char>(out[i]) >= 0x80) {
-                out[i] = kUnencodable;
+                out[i] = Unencodable;
                 allAscii = false;
             }
         }
@@ -96,14 +96,14 @@ QByteArray toCp932(const QString &text, bool *ok)
     size_t outLeft = static_cast<size_t>(out.size());
     bool clean = true;
     while (inLeft > 0) {
-        if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) != kIconvFailed)
+        if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) != IconvFailed)
             break;
         if (errno != EILSEQ && errno != EINVAL)
             break; // cannot happen: the buffer is large enough
         // A character outside the code page, or a lone surrogate.
         const qsizetype at = text.size() - static_cast<qsizetype>(inLeft / sizeof(QChar));
         const size_t skip = static_cast<size_t>(unitsOfCharacter(text, at)) * sizeof(QChar);
-        *outPtr++ = kUnencodable;
+        *outPtr++ = Unencodable;
         --outLeft;
         in += skip;
         inLeft -= skip;
@@ -122,7 +122,7 @@ QString fromCp932(const QByteArray &bytes, bool *ok)
         setOk(ok, true);
         return QString::fromLatin1(bytes);
     }
-    if (cd == kNoConverter) {
+    if (cd == NoConverter) {
         QString out = QString::fromLatin1(bytes);
         for (QChar &c : out) {
             if (c.unicode() >= 0x80)
@@ -141,7 +141,7 @@ QString fromCp932(const QByteArray &bytes, bool *ok)
     bool clean = true;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     while (inLeft > 0) {
-        if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) != kIconvFailed)
+        if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) != IconvFailed)
             break;
         if (errno != EILSEQ && errno != EINVAL)
             break; // cannot happen: the buffer is large enough

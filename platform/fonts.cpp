@@ -17,7 +17,7 @@ struct FontMapping {
     const QString &designName;
     const char *family;
 };
-const FontMapping fontMappings[] = {
+const FontMapping FontMappings[] = {
     {designfont::MsPGothic, "IPAPGothic"},
     {designfont::MsGothic, "IPAGothic"},
     {designfont::System, "IPAGothic"},
@@ -27,7 +27,7 @@ const FontMapping fontMappings[] = {
 };
 // The English texts take the fonts of an English system of the same years:
 // sans serif in the windows, a monospaced font in the story's panel.
-const FontMapping englishFontMappings[] = {
+const FontMapping EnglishFontMappings[] = {
     {designfont::MsPGothic, "Liberation Sans"},
     // The fixed-pitch Gothic stays, for its narrow figures.
     {designfont::MsGothic, "IPAGothic"},
@@ -39,8 +39,8 @@ const FontMapping englishFontMappings[] = {
 std::span<const FontMapping> currentMappings()
 {
     if (currentLanguage() == Language::English)
-        return englishFontMappings;
-    return fontMappings;
+        return EnglishFontMappings;
+    return FontMappings;
 }
 } // namespace
 

@@ -17,21 +17,21 @@ namespace platform {
 
 namespace {
 
-constexpr char kFirstLine[] = "REGEDIT4";
+constexpr char FirstLine[] = "REGEDIT4";
 // The first line of the registry editor's Unicode export, which it writes in
 // UTF-16LE with a byte-order mark; the same text in UTF-8 reads as well.
-constexpr char kUnicodeFirstLine[] = "Windows Registry Editor Version 5.00";
-constexpr char kUtf16LeMark[] = "\xff\xfe";
-constexpr char kUtf8Mark[] = "\xef\xbb\xbf";
-constexpr char kLineEnd[] = "\r\n";
+constexpr char UnicodeFirstLine[] = "Windows Registry Editor Version 5.00";
+constexpr char Utf16LeMark[] = "\xff\xfe";
+constexpr char Utf8Mark[] = "\xef\xbb\xbf";
+constexpr char LineEnd[] = "\r\n";
 // The registry editor breaks a hex list once a line has reached this many
 // columns, with ",\" and an indent of two blanks on the next line.
-constexpr qsizetype kHexWrapColumn = 77;
-constexpr char kHexContinuation[] = "\\\r\n  ";
-constexpr qsizetype kHexIndent = 2;
-constexpr qsizetype kDwordDigits = 8;
-constexpr qsizetype kDwordBytes = 4;
-constexpr qsizetype kMaxTypeDigits = 8;
+constexpr qsizetype HexWrapColumn = 77;
+constexpr char HexContinuation[] = "\\\r\n  ";
+constexpr qsizetype HexIndent = 2;
+constexpr qsizetype DwordDigits = 8;
+constexpr qsizetype DwordBytes = 4;
+constexpr qsizetype MaxTypeDigits = 8;
 
 bool isAsciiName(const QByteArray &name)
 {
@@ -210,10 +210,10 @@ bool parseData(const QByteArray &text, bool unicode, quint32 *type, QByteArray *
     }
     if (startsWithNoCase(rest, "dword:")) {
         quint32 value = 0;
-        if (!parseHexNumber(rest.mid(qstrlen("dword:")).trimmed(), kDwordDigits, &value))
+        if (!parseHexNumber(rest.mid(qstrlen("dword:")).trimmed(), DwordDigits, &value))
             return false;
         *type = REG_DWORD;
-        data->resize(kDwordBytes);
+        data->resize(DwordBytes);
         qToLittleEndian(value, data->data());
         return true;
     }
@@ -223,7 +223,7 @@ bool parseData(const QByteArray &text, bool unicode, quint32 *type, QByteArray *
     }
     if (startsWithNoCase(rest, "hex(")) {
         const qsizetype close = rest.indexOf("):");
-        if (close <= 0 || !parseHexNumber(rest.mid(4, close - 4), kMaxTypeDigits, type) ||
+        if (close <= 0 || !parseHexNumber(rest.mid(4, close - 4), MaxTypeDigits, type) ||
             !parseHexList(rest.mid(close + 2), data))
             return false;
         if (unicode && isTextType(*type))
@@ -276,7 +276,7 @@ RegValue readValue(const QList<QByteArray> &lines, bool unicode, qsizetype *at, 
         value.kind = RegValue::Kind::Unreadable;
         value.type = REG_NONE;
         value.data.clear();
-        value.lines = lines.mid(*at, used).join(kLineEnd);
+        value.lines = lines.mid(*at, used).join(LineEnd);
     }
     *at += used;
     return value;
@@ -330,13 +330,13 @@ FileText fileText(const QByteArray &file)
     FileText result;
     std::optional<QStringConverter::Encoding> encoding;
     qsizetype start = 0;
-    if (file.startsWith(kUtf16LeMark)) {
+    if (file.startsWith(Utf16LeMark)) {
         encoding = QStringConverter::Utf16LE;
-        start = qstrlen(kUtf16LeMark);
-    } else if (file.startsWith(kUtf8Mark)) {
+        start = qstrlen(Utf16LeMark);
+    } else if (file.startsWith(Utf8Mark)) {
         encoding = QStringConverter::Utf8;
-        start = qstrlen(kUtf8Mark);
-    } else if (file.startsWith(kUnicodeFirstLine)) {
+        start = qstrlen(Utf8Mark);
+    } else if (file.startsWith(UnicodeFirstLine)) {
         encoding = QStringConverter::Utf8;
     }
     if (!encoding) {
@@ -368,9 +368,9 @@ QByteArray hexList(qsizetype column, quint32 type, const QByteArray &data)
             break;
         out += ',';
         column += 3;
-        if (column >= kHexWrapColumn) {
-            out += kHexContinuation;
-            column = kHexIndent;
+        if (column >= HexWrapColumn) {
+            out += HexContinuation;
+            column = HexIndent;
         }
     }
     return out;
@@ -383,9 +383,9 @@ QByteArray valueText(const RegValue &value)
     const QByteArray head = (value.name.isEmpty() ? QByteArray("@") : quoted(value.name)) + "=";
     if (value.type == REG_SZ && isPlainText(value.data))
         return head + quoted(value.data);
-    if (value.type == REG_DWORD && value.data.size() == kDwordBytes) {
+    if (value.type == REG_DWORD && value.data.size() == DwordBytes) {
         const auto number = qFromLittleEndian<quint32>(value.data.constData());
-        return head + "dword:" + QByteArray::number(number, 16).rightJustified(kDwordDigits, '0');
+        return head + "dword:" + QByteArray::number(number, 16).rightJustified(DwordDigits, '0');
     }
     return head + hexList(head.size(), value.type, value.data);
 }
@@ -448,7 +448,7 @@ RegHive RegHive::parse(const QByteArray &file)
             line.chop(1);
     }
     qsizetype at = 0;
-    if (!lines.isEmpty() && lines.front().trimmed() == (unicode ? kUnicodeFirstLine : kFirstLine))
+    if (!lines.isEmpty() && lines.front().trimmed() == (unicode ? UnicodeFirstLine : FirstLine))
         ++at;
     else
         hive.damaged = true;
@@ -554,17 +554,17 @@ RegHive RegHive::parse(const QByteArray &file)
 
 QByteArray RegHive::serialise() const
 {
-    QByteArray out = QByteArray(kFirstLine) + kLineEnd + kLineEnd;
+    QByteArray out = QByteArray(FirstLine) + LineEnd + LineEnd;
     for (const RegKey &key : keys) {
-        out += "[" + key.path + "]" + kLineEnd;
+        out += "[" + key.path + "]" + LineEnd;
         for (const RegValue &value : key.values) {
-            out += valueText(value) + kLineEnd;
+            out += valueText(value) + LineEnd;
             // A cut-off hex list ends in "\"; the blank line that ended it
             // keeps the next value from being read as its continuation.
             if (value.kind == RegValue::Kind::Unreadable && value.lines.trimmed().endsWith('\\'))
-                out += kLineEnd;
+                out += LineEnd;
         }
-        out += kLineEnd;
+        out += LineEnd;
     }
     return out;
 }
@@ -580,12 +580,12 @@ HiveFile readHiveFile(const QString &path)
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return result;
     QByteArray text;
-    if (file.size() <= kMaxHiveFileSize) {
+    if (file.size() <= MaxHiveFileSize) {
         // In pieces, so that a small file takes a small buffer; bounded even
         // if the size lied.
-        constexpr qint64 kPiece = 64 * 1024;
-        while (text.size() <= kMaxHiveFileSize) {
-            const QByteArray piece = file.read(kPiece);
+        constexpr qint64 Piece = 64 * 1024;
+        while (text.size() <= MaxHiveFileSize) {
+            const QByteArray piece = file.read(Piece);
             if (piece.isEmpty())
                 break;
             text += piece;
@@ -594,7 +594,7 @@ HiveFile readHiveFile(const QString &path)
             return result;
     }
     result.state = HiveFile::State::Loaded;
-    if (file.size() > kMaxHiveFileSize || text.size() > kMaxHiveFileSize) {
+    if (file.size() > MaxHiveFileSize || text.size() > MaxHiveFileSize) {
         result.hive.damaged = true;
         result.needsBackup = true;
         return result;

@@ -36,7 +36,7 @@
 //   it fails, the values around it read as usual. Text that is no value line
 //   at all stays in its key the same way but has no name.
 // - Lines before the first key header, a missing first line ("REGEDIT4", or
-//   the Unicode export's) and a file over kMaxHiveFileSize (not read at all)
+//   the Unicode export's) and a file over MaxHiveFileSize (not read at all)
 //   mark the hive damaged.
 // - `[-key]` and `"Name"=-` delete, as importing the file would: the key with
 //   its subkeys, or the value, as read so far. A later header or value of the
@@ -63,7 +63,7 @@ enum RegType : quint32 {
 };
 
 // A hive file larger than this is not read: it is taken as damaged.
-constexpr qint64 kMaxHiveFileSize = 1024 * 1024;
+constexpr qint64 MaxHiveFileSize = 1024 * 1024;
 
 struct RegValue {
     enum class Kind {

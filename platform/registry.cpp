@@ -14,10 +14,10 @@ using platform::RegValue;
 
 namespace {
 
-constexpr char kRootName[] = "HKEY_CURRENT_USER";
-constexpr char kFolderName[] = "TORVA";
-constexpr char kFileName[] = "HKCU.reg";
-constexpr qsizetype kDwordBytes = 4;
+constexpr char RootName[] = "HKEY_CURRENT_USER";
+constexpr char FolderName[] = "TORVA";
+constexpr char FileName[] = "HKCU.reg";
+constexpr qsizetype DwordBytes = 4;
 
 [[noreturn]] void fail(const QString &message)
 {
@@ -40,7 +40,7 @@ QString defaultRegistryFile()
         config = home.isEmpty() ? QDir::tempPath() + QStringLiteral("/TORVA-%1").arg(getuid())
                                 : home + QStringLiteral("/.config");
     }
-    return QDir::cleanPath(config + '/' + kFolderName + '/' + kFileName);
+    return QDir::cleanPath(config + '/' + FolderName + '/' + FileName);
 }
 
 } // namespace platform
@@ -61,7 +61,7 @@ TRegistry::~TRegistry()
 bool TRegistry::OpenKey(const QString &key, bool canCreate)
 {
     QString path =
-        key.startsWith('\\') || currentPath_.isEmpty() ? QString(kRootName) : currentPath_;
+        key.startsWith('\\') || currentPath_.isEmpty() ? QString(RootName) : currentPath_;
     QString below = key;
     while (below.startsWith('\\'))
         below.remove(0, 1);
@@ -126,7 +126,7 @@ const RegValue *TRegistry::find(const QString &name)
 int TRegistry::ReadInteger(const QString &name)
 {
     const RegValue *value = find(name);
-    if (!value || value->kind != RegValue::Kind::Data || value->data.size() > kDwordBytes)
+    if (!value || value->kind != RegValue::Kind::Data || value->data.size() > DwordBytes)
         fail(QStringLiteral("Failed to get data for '%1'").arg(name));
     if (value->type != platform::REG_DWORD)
         fail(QStringLiteral("Invalid data type for '%1'").arg(name));
@@ -151,7 +151,7 @@ QString TRegistry::ReadString(const QString &name)
 
 void TRegistry::WriteInteger(const QString &name, int value)
 {
-    QByteArray data(kDwordBytes, '\0');
+    QByteArray data(DwordBytes, '\0');
     qToLittleEndian(static_cast<quint32>(value), data.data());
     write(name, platform::REG_DWORD, data);
 }

@@ -28,14 +28,14 @@ QString RankLengthText(int rankIndex, int pixels)
 
 QString SexText(int code)
 {
-    static const char *const texts[] = {"", QT_TRANSLATE_NOOP("Records", "ｵｶﾏ"),
+    static const char *const Texts[] = {"", QT_TRANSLATE_NOOP("Records", "ｵｶﾏ"),
                                         QT_TRANSLATE_NOOP("Records", "男"),
                                         QT_TRANSLATE_NOOP("Records", "女")};
-    if (code < 0 || code >= int(std::size(texts)))
+    if (code < 0 || code >= int(std::size(Texts)))
         return Unknown;
-    if (!*texts[code])
+    if (!*Texts[code])
         return {};
-    return QCoreApplication::translate("Records", texts[code]);
+    return QCoreApplication::translate("Records", Texts[code]);
 }
 
 } // namespace records

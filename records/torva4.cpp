@@ -95,7 +95,7 @@ void TForm4::FormShow()
     TLabel *const lengths[] = {Label7, Label8, Label9};
     TLabel *const dates[] = {Label10, Label11, Label12};
     TLabel *const sexes[] = {Label13, Label14, Label15};
-    for (int rank = 0; rank < ranking::RecordCount; ++rank) {
+    for (int rank = 0; rank < game::RecordCount; ++rank) {
         names[rank]->setCaption(Form1->RecordName[rank]);
         lengths[rank]->setCaption(records::RankLengthText(rank, Form1->RecordLength[rank]));
         dates[rank]->setCaption(Form1->RecordDate[rank]);
@@ -111,7 +111,7 @@ void TForm4::Button2Click()
         platform::MB_YESNO | platform::MB_ICONQUESTION);
     if (answer != platform::IDYES)
         return;
-    for (int rank = 0; rank < ranking::RecordCount; ++rank) {
+    for (int rank = 0; rank < game::RecordCount; ++rank) {
         Form1->RecordSex[rank] = 0;
         Form1->RecordLength[rank] = 0;
         Form1->RecordName[rank].clear();

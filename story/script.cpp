@@ -5,6 +5,8 @@
 
 #include <QLatin1StringView>
 
+namespace story {
+
 Script SelectScript(bool sfcMode, int playerSex, int yesCount)
 {
     if (!sfcMode) {
@@ -85,3 +87,5 @@ QString ReplaceName(QString line, const QString &name)
     }
     return line;
 }
+
+} // namespace story

@@ -19,6 +19,8 @@
 #include <cstddef>
 #include <span>
 
+namespace story {
+
 // One scene: three display lines (Mes1 to Mes3) and a control text.
 //
 // Control: first character the kind, then targets as two decimal digits at
@@ -110,3 +112,5 @@ int NextScene(const Scene &scene, int index, int answer);
 // holding "%s" would never finish: the name dialog refuses such names, and
 // no script line can make a new "%s" out of any other name.
 QString ReplaceName(QString line, const QString &name);
+
+} // namespace story

@@ -5,6 +5,8 @@
 // Revealed lines end in three half-width blanks (see script.h).
 #include "story/script.h"
 
+namespace story {
+
 // One field per line keeps the lines of a scene easy to compare.
 // clang-format off
 
@@ -843,3 +845,5 @@ const Scene SpecialScript[SpecialScriptEntries] = {
 };
 
 // clang-format on
+
+} // namespace story

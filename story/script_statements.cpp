@@ -4,6 +4,8 @@
 // occurs in two lists. UTF-8, representable in code page 932.
 #include "story/script.h"
 
+namespace story {
+
 const char *const StatementsBoy[StatementsBoyEntries] = {
     QuestionnaireOpening,
     QT_TRANSLATE_NOOP("Statements", "朝ごはんは、毎日しっかり食べるほうだ。"),
@@ -190,3 +192,5 @@ const char *const StatementsNeither[StatementsNeitherEntries] = {
     QT_TRANSLATE_NOOP("Statements", "ふだんは、仮の姿で暮らしている。"),
     "", // end marker
 };
+
+} // namespace story

@@ -3,6 +3,8 @@
 #include "common/commondefs.h"
 #include "platform/controls.h"
 
+namespace story {
+
 StoryLayout StoryPlacement(QSize screen, QSize label1, QSize label2, int panel1Height, QSize label3)
 {
     const int w = screen.width();
@@ -68,3 +70,5 @@ QString MciClose(const QString &file)
 {
     return QStringLiteral("close ") + file;
 }
+
+} // namespace story

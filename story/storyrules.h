@@ -12,6 +12,8 @@
 
 #include <array>
 
+namespace story {
+
 // Placement of the story window's parts on the whole screen.
 struct StoryLayout {
     QPoint label1; // first apology line
@@ -58,3 +60,5 @@ QString MciPlayNotify(const QString &file);
 QString MciSeekToStart(const QString &file);
 QString MciStop(const QString &file);
 QString MciClose(const QString &file);
+
+} // namespace story

@@ -68,9 +68,9 @@ void sendMusic(const QString &command, platform::MciNotifyTarget *callback = nul
 }
 
 // A title card tinted step by step, each tint painted before its wait.
-void fade(TLabel *card, const TitleFade &steps)
+void fade(TLabel *card, const story::TitleFade &steps)
 {
-    for (const FadeStep &step : steps) {
+    for (const story::FadeStep &step : steps) {
         card->setFontColor(step.colour);
         card->repaint();
         platform::Sleep(step.wait);
@@ -160,8 +160,8 @@ void TForm2::FormShow()
 {
     const QSize screen = platform::services().screen->size();
     setBounds(0, 0, screen.width(), screen.height());
-    const StoryLayout layout =
-        StoryPlacement(screen, Label1->size(), Label2->size(), Panel1->Height(), Label3->size());
+    const story::StoryLayout layout =
+        story::StoryPlacement(screen, Label1->size(), Label2->size(), Panel1->Height(), Label3->size());
     Label1->move(layout.label1);
     Label2->move(layout.label2);
     Panel1->Hide();
@@ -207,28 +207,28 @@ void TForm2::Button1Click()
         if (SceneIndex == 0)
             Opening(hintWasVisible);
         if (SceneIndex == 3)
-            StartMusic(StoryMusic);
-        const Scene &scene = SelectScript(SfcMode, Form5->PlayerSex, YesCount)[SceneIndex];
+            StartMusic(story::StoryMusic);
+        const story::Scene &scene = story::SelectScript(SfcMode, Form5->PlayerSex, YesCount)[SceneIndex];
         ShowScene(scene);
-        if (IsEndMarker(scene)) {
-            StopMusic(StoryMusic);
+        if (story::IsEndMarker(scene)) {
+            StopMusic(story::StoryMusic);
             Label3->Show();
             DropInputMadeDuringStep();
             stepRunning_ = false;
             Close();
             return;
         }
-        if (!IsInstant(scene) && !platform::services().keyboard->shiftDown())
-            Reveal(HasVoice(scene));
+        if (!story::IsInstant(scene) && !platform::services().keyboard->shiftDown())
+            Reveal(story::HasVoice(scene));
         Button1->setEnabled(true);
         Button1->setFocus();
-        if (!IsQuestion(scene)) {
-            SceneIndex = NextScene(scene, SceneIndex, AnswerYes);
+        if (!story::IsQuestion(scene)) {
+            SceneIndex = story::NextScene(scene, SceneIndex, AnswerYes);
             break;
         }
         DropInputMadeDuringStep();
         Form6->ShowModal();
-        SceneIndex = NextScene(scene, SceneIndex, Form6->Answer);
+        SceneIndex = story::NextScene(scene, SceneIndex, Form6->Answer);
     }
 
     DropInputMadeDuringStep();
@@ -248,10 +248,10 @@ void TForm2::Opening(bool hintWasVisible)
     Label4->setCaption(QStringLiteral("Quillon Presents"));
     Label4->setLeft((ClientWidth() - Label4->Width()) / 2);
     Label4->Show();
-    fade(Label4, FirstCardFade);
+    fade(Label4, story::FirstCardFade);
     Label4->setCaption(QStringLiteral("TORVA"));
     Label4->setLeft((ClientWidth() - Label4->Width()) / 2);
-    fade(Label4, SecondCardFade);
+    fade(Label4, story::SecondCardFade);
 
     DropInputMadeDuringStep();
     Form3->ShowModal();
@@ -265,9 +265,9 @@ void TForm2::Opening(bool hintWasVisible)
 
 void TForm2::Questionnaire(bool hintWasVisible)
 {
-    StartMusic(QuestionnaireMusic);
+    StartMusic(story::QuestionnaireMusic);
     YesCount = 0;
-    const auto statements = SelectStatements(Form5->PlayerSex);
+    const auto statements = story::SelectStatements(Form5->PlayerSex);
     for (int i = 0; i < static_cast<int>(statements.size()); ++i) {
         Mes1->setCaption(QCoreApplication::translate("Statements", statements[i]));
         if (Mes1->Caption().isEmpty())
@@ -283,15 +283,15 @@ void TForm2::Questionnaire(bool hintWasVisible)
                 SceneIndex = 1;
                 break;
             }
-            Mes2->setCaption(QCoreApplication::translate("Story", QuestionnairePlea));
+            Mes2->setCaption(QCoreApplication::translate("Story", story::QuestionnairePlea));
             i = -1;
         }
     }
-    StopMusic(QuestionnaireMusic);
+    StopMusic(story::QuestionnaireMusic);
     playDo();
 }
 
-void TForm2::ShowScene(const Scene &scene)
+void TForm2::ShowScene(const story::Scene &scene)
 {
     Mes1->setCaption(SetPmesName(QCoreApplication::translate("Story", scene.Line1)));
     Mes2->setCaption(SetPmesName(QCoreApplication::translate("Story", scene.Line2)));
@@ -312,10 +312,10 @@ void TForm2::Reveal(bool voice)
     if (voice)
         PlaySound(VoiceSound, VoiceFlags);
     for (std::size_t i = 0; i < std::size(lines); ++i) {
-        for (const int width : RevealWidths(natural[i])) {
+        for (const int width : story::RevealWidths(natural[i])) {
             lines[i]->setWidth(width);
             lines[i]->repaint();
-            platform::Sleep(RevealPassMs);
+            platform::Sleep(story::RevealPassMs);
         }
     }
     if (voice)
@@ -324,7 +324,7 @@ void TForm2::Reveal(bool voice)
 
 QString TForm2::SetPmesName(const QString &text)
 {
-    return ReplaceName(text, Form3->Edit1->Text());
+    return story::ReplaceName(text, Form3->Edit1->Text());
 }
 
 void TForm2::Label3Click()
@@ -346,21 +346,21 @@ void TForm2::MciNotify(int wParam)
 {
     if (wParam != platform::MCI_NOTIFY_SUCCESSFUL || MusicFile.isEmpty())
         return;
-    sendMusic(MciSeekToStart(MusicFile));
-    sendMusic(MciPlayNotify(MusicFile), this);
+    sendMusic(story::MciSeekToStart(MusicFile));
+    sendMusic(story::MciPlayNotify(MusicFile), this);
 }
 
 void TForm2::StartMusic(const QString &file)
 {
     MusicFile = file;
-    sendMusic(MciOpen(file));
-    sendMusic(MciPlayNotify(file), this);
+    sendMusic(story::MciOpen(file));
+    sendMusic(story::MciPlayNotify(file), this);
 }
 
 void TForm2::StopMusic(const QString &file)
 {
-    sendMusic(MciStop(file));
-    sendMusic(MciClose(file));
+    sendMusic(story::MciStop(file));
+    sendMusic(story::MciClose(file));
     MusicFile.clear();
 }
 

@@ -5,7 +5,9 @@
 #include "platform/form.h"
 #include "platform/services.h"
 
+namespace story {
 struct Scene;
+}
 
 class TForm2 : public TForm, public platform::MciNotifyTarget {
 public:
@@ -40,7 +42,7 @@ public:
 private:
     void Opening(bool hintWasVisible);
     void Questionnaire(bool hintWasVisible);
-    void ShowScene(const Scene &scene);
+    void ShowScene(const story::Scene &scene);
     void Reveal(bool voice);
     void StartMusic(const QString &file);
     void StopMusic(const QString &file);

@@ -46,12 +46,12 @@ inline QByteArray wav(const QByteArray &pcm, int rate = 22050, int channels = 1,
 // `amplitude` steps away from the midpoint 128 (so amplitude / 128 of full).
 inline QByteArray squareWav(int ms, int amplitude)
 {
-    constexpr int kRate = 22050;
-    constexpr int kHalfPeriod = 25; // 441 Hz
+    constexpr int Rate = 22050;
+    constexpr int HalfPeriod = 25; // 441 Hz
     QByteArray pcm;
-    const int count = kRate * ms / 1000;
+    const int count = Rate * ms / 1000;
     for (int i = 0; i < count; ++i)
-        pcm.append(char((i / kHalfPeriod) % 2 ? 128 + amplitude : 128 - amplitude));
+        pcm.append(char((i / HalfPeriod) % 2 ? 128 + amplitude : 128 - amplitude));
     return wav(pcm);
 }
 

@@ -21,14 +21,14 @@ using platform::audio::AudioOutput;
 
 namespace {
 
-constexpr int kRate = 44100;
-constexpr qint64 kFrameBytes = 2 * sizeof(float);
-constexpr float kSilence = 1e-4f;
-const char *const kSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+constexpr int Rate = 44100;
+constexpr qint64 FrameBytes = 2 * sizeof(float);
+constexpr float Silence = 1e-4f;
+const char *const SoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
 
 int msOf(qint64 frames)
 {
-    return int(frames * 1000 / kRate);
+    return int(frames * 1000 / Rate);
 }
 
 // Where sound was in a stretch of the output.
@@ -44,20 +44,20 @@ struct Heard {
 class DiskTap {
 public:
     QString path;
-    qint64 now() const { return QFileInfo(path).size() / kFrameBytes; }
+    qint64 now() const { return QFileInfo(path).size() / FrameBytes; }
     Heard since(qint64 frame) const
     {
         QFile file(path);
         Heard heard;
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(frame * kFrameBytes))
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(frame * FrameBytes))
             return heard;
         const QByteArray bytes = file.readAll();
         const auto *samples = reinterpret_cast<const float *>(bytes.constData());
-        const qint64 frames = bytes.size() / kFrameBytes;
+        const qint64 frames = bytes.size() / FrameBytes;
         for (qint64 i = 0; i < frames; ++i) {
             const float v = std::max(std::abs(samples[2 * i]), std::abs(samples[2 * i + 1]));
             heard.peak = std::max(heard.peak, v);
-            if (v > kSilence) {
+            if (v > Silence) {
                 if (heard.first < 0)
                     heard.first = i;
                 heard.last = i;
@@ -114,7 +114,7 @@ private Q_SLOTS:
 
         player = std::make_unique<FluidMusic>(AudioOutput::shared());
         QVERIFY2(AudioOutput::shared().ensureOpen(), "the disk audio driver should open");
-        QCOMPARE(AudioOutput::shared().sampleRate(), kRate);
+        QCOMPARE(AudioOutput::shared().sampleRate(), Rate);
         QCOMPARE(sound->durationMs(QStringLiteral("TONE")), 200);
     }
 
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(!heard.silent());
         QVERIFY2(msOf(heard.first) < 150, qPrintable(QString::number(msOf(heard.first))));
         QVERIFY2(std::abs(heard.spanMs() - 200) <= 5, qPrintable(QString::number(heard.spanMs())));
-        QVERIFY(std::abs(heard.peak - 0.25f * AudioOutput::kWaveGain) < 0.01f);
+        QVERIFY(std::abs(heard.peak - 0.25f * AudioOutput::WaveGain) < 0.01f);
     }
 
     void syncSoundTakesItsLength()
@@ -199,7 +199,7 @@ private Q_SLOTS:
         // channel's gain).
         QVERIFY2(heard.spanMs() > 250 && heard.spanMs() < 450,
                  qPrintable(QString::number(heard.spanMs())));
-        QVERIFY(std::abs(heard.peak - 0.5f * AudioOutput::kWaveGain) < 0.01f);
+        QVERIFY(std::abs(heard.peak - 0.5f * AudioOutput::WaveGain) < 0.01f);
     }
 
     void unknownOrEmptyNamePlaysNothing_data()
@@ -250,7 +250,7 @@ private Q_SLOTS:
     // Music: half a second of notes, then the file ends.
     void musicEndsWhenItsDataEnds()
     {
-        if (!QFile::exists(QString::fromLatin1(kSoundFont)))
+        if (!QFile::exists(QString::fromLatin1(SoundFont)))
             QSKIP("no General MIDI soundfont at /usr/share/sounds/sf2/default-GM.sf2");
         quiet();
         writeTune();
@@ -295,7 +295,7 @@ private Q_SLOTS:
 
     void stopAbortsAndSilences()
     {
-        if (!QFile::exists(QString::fromLatin1(kSoundFont)))
+        if (!QFile::exists(QString::fromLatin1(SoundFont)))
             QSKIP("no General MIDI soundfont at /usr/share/sounds/sf2/default-GM.sf2");
         writeTune(2000);
         FluidMusic &music = *player;
@@ -322,7 +322,7 @@ private Q_SLOTS:
 
     void newPlaySupersedesThePendingOne()
     {
-        if (!QFile::exists(QString::fromLatin1(kSoundFont)))
+        if (!QFile::exists(QString::fromLatin1(SoundFont)))
             QSKIP("no General MIDI soundfont at /usr/share/sounds/sf2/default-GM.sf2");
         writeTune();
         FluidMusic &music = *player;
@@ -375,7 +375,7 @@ private Q_SLOTS:
     {
         quiet();
         writeTune();
-        qputenv(FluidMusic::kSoundFontVariable, QFile::encodeName(dir.filePath("none.sf2")));
+        qputenv(FluidMusic::SoundFontVariable, QFile::encodeName(dir.filePath("none.sf2")));
         FluidMusic music(AudioOutput::shared());
         Recorder target;
         target.clock.start();
@@ -383,7 +383,7 @@ private Q_SLOTS:
         music.sendString(QStringLiteral("open TUNE.MID"), nullptr);
         music.sendString(QStringLiteral("play TUNE.MID notify"), &target);
         const bool notified = QTest::qWaitFor([&] { return !target.codes.isEmpty(); }, 3000);
-        qunsetenv(FluidMusic::kSoundFontVariable);
+        qunsetenv(FluidMusic::SoundFontVariable);
         QVERIFY(notified);
         QCOMPARE(target.codes, QList<int>{platform::MCI_NOTIFY_SUCCESSFUL});
         QVERIFY2(target.times[0] >= 450 && target.times[0] < 750,
@@ -397,14 +397,14 @@ private:
     {
         // 480 ticks are 500 ms; a slow-fading instrument (string ensemble)
         // makes the release tail plain to hear.
-        constexpr int kStrings = 48;
+        constexpr int Strings = 48;
         const int end = endMs * 480 / 500;
         std::vector<fixtures::Note> notes;
         for (int t = 0; t < end; t += 160)
             notes.push_back({t, 160, 60 + (t / 160) % 3 * 4});
         QFile file(dir.filePath(QStringLiteral("TUNE.MID")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(fixtures::midiFile(notes, end, kStrings));
+        file.write(fixtures::midiFile(notes, end, Strings));
     }
 };
 

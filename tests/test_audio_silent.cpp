@@ -41,7 +41,7 @@ private Q_SLOTS:
     {
         QVERIFY(dir.isValid());
         qputenv("SDL_AUDIODRIVER", "no-such-driver");
-        qputenv(FluidMusic::kSoundFontVariable, QFile::encodeName(dir.filePath("none.sf2")));
+        qputenv(FluidMusic::SoundFontVariable, QFile::encodeName(dir.filePath("none.sf2")));
         QDir::setCurrent(dir.path());
         QFile file(dir.filePath(QStringLiteral("TUNE.MID")));
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -171,7 +171,7 @@ class TestEnglish : public QObject {
     static bool closing() { return Form2->ModalResult() != mrNone; }
 
     // One showing of the story; returns the script it played.
-    const Scene *play(bool sfc, int playerSex, std::deque<int> questionnaire, std::set<int> noAt)
+    const story::Scene *play(bool sfc, int playerSex, std::deque<int> questionnaire, std::set<int> noAt)
     {
         Form2->SfcMode = sfc;
         sex = playerSex;
@@ -180,14 +180,14 @@ class TestEnglish : public QObject {
         answeredNo.clear();
         questionScenes.clear();
         Form2->ShowModal();
-        return SelectScript(sfc, playerSex, Form2->YesCount).data();
+        return story::SelectScript(sfc, playerSex, Form2->YesCount).data();
     }
 
     // Every route of one script: each question answered no the first time
     // it is asked, in every combination the routes reach. Returns the texts
     // shown, and fails if a scene of the script was never shown.
     void playEveryRoute(bool sfc, int playerSex, const std::deque<int> &questionnaire,
-                        Script expected)
+                        story::Script expected)
     {
         shown.clear();
         std::set<std::set<int>> tried;
@@ -196,7 +196,7 @@ class TestEnglish : public QObject {
             const std::set<int> noAt = toTry.takeFirst();
             if (!tried.insert(noAt).second)
                 continue;
-            const Scene *script = play(sfc, playerSex, questionnaire, noAt);
+            const story::Scene *script = play(sfc, playerSex, questionnaire, noAt);
             QCOMPARE(script, expected.data());
             for (const int scene : questionScenes) {
                 std::set<int> next = noAt;
@@ -208,7 +208,7 @@ class TestEnglish : public QObject {
 
         // Every scene was shown, in English, with the name put in.
         for (std::size_t i = 0; i + 1 < expected.size(); ++i) {
-            const Scene &scene = expected[i];
+            const story::Scene &scene = expected[i];
             Shown wanted;
             const char *const lines[] = {scene.Line1, scene.Line2, scene.Line3};
             for (int l = 0; l < 3; ++l)
@@ -268,7 +268,7 @@ class TestEnglish : public QObject {
 
     static std::deque<int> allYes(int playerSex)
     {
-        return std::deque<int>(SelectStatements(playerSex).size() - 1, 0);
+        return std::deque<int>(story::SelectStatements(playerSex).size() - 1, 0);
     }
 
 private Q_SLOTS:
@@ -332,7 +332,7 @@ private Q_SLOTS:
         QCOMPARE(Form6->Label1->Caption(), QStringLiteral("YES"));
         QCOMPARE(Form6->Label2->Caption(), QStringLiteral("NO"));
         QCOMPARE(Form1->Label7->Caption(), QStringLiteral("Length(m)"));
-        QCOMPARE(pull::ResultText(1234), QStringLiteral("RECORD: 3m 8cm"));
+        QCOMPARE(game::ResultText(1234), QStringLiteral("RECORD: 3m 8cm"));
         QCOMPARE(records::SexText(2), QStringLiteral("BOY"));
         QCOMPARE(records::SexText(0), QString());
         // The panel's English font, at the Japanese one's pixel size.
@@ -376,32 +376,32 @@ private Q_SLOTS:
         }
     }
 
-    void shortStory() { playEveryRoute(false, 0, {}, ShortScript); }
-    void shortStoryThirdChoice() { playEveryRoute(false, -1, {}, ShortScriptNeither); }
+    void shortStory() { playEveryRoute(false, 0, {}, story::ShortScript); }
+    void shortStoryThirdChoice() { playEveryRoute(false, -1, {}, story::ShortScriptNeither); }
     void sfcStoryBoy()
     {
-        playEveryRoute(true, 0, allYes(0), SfcScriptBoy);
-        questionnaireShown = questionnaireShown.mid(0, int(std::size(StatementsBoy)) - 1);
-        checkQuestionnaire(StatementsBoy);
+        playEveryRoute(true, 0, allYes(0), story::SfcScriptBoy);
+        questionnaireShown = questionnaireShown.mid(0, int(std::size(story::StatementsBoy)) - 1);
+        checkQuestionnaire(story::StatementsBoy);
     }
     void sfcStoryGirl()
     {
-        playEveryRoute(true, 1, allYes(1), SfcScriptGirl);
-        questionnaireShown = questionnaireShown.mid(0, int(std::size(StatementsGirl)) - 1);
-        checkQuestionnaire(StatementsGirl);
+        playEveryRoute(true, 1, allYes(1), story::SfcScriptGirl);
+        questionnaireShown = questionnaireShown.mid(0, int(std::size(story::StatementsGirl)) - 1);
+        checkQuestionnaire(story::StatementsGirl);
     }
     void sfcStoryThirdChoice()
     {
-        playEveryRoute(true, -1, allYes(-1), SfcScriptNeither);
-        questionnaireShown = questionnaireShown.mid(0, int(std::size(StatementsNeither)) - 1);
-        checkQuestionnaire(StatementsNeither);
+        playEveryRoute(true, -1, allYes(-1), story::SfcScriptNeither);
+        questionnaireShown = questionnaireShown.mid(0, int(std::size(story::StatementsNeither)) - 1);
+        checkQuestionnaire(story::StatementsNeither);
     }
     void specialStory()
     {
         // 29 yes, the opening question's included.
         std::deque<int> answers = allYes(0);
-        std::fill(answers.begin() + SpecialCourseYesCount, answers.end(), 1);
-        playEveryRoute(true, 0, answers, SpecialScript);
+        std::fill(answers.begin() + story::SpecialCourseYesCount, answers.end(), 1);
+        playEveryRoute(true, 0, answers, story::SpecialScript);
     }
 
     // A first viewing that refuses the opening question gets the plea.
@@ -411,7 +411,7 @@ private Q_SLOTS:
         answers.push_front(1);
         play(true, 0, answers, {});
         QVERIFY(questionnaireShown.size() >= 2);
-        const QString plea = QCoreApplication::translate("Story", QuestionnairePlea);
+        const QString plea = QCoreApplication::translate("Story", story::QuestionnairePlea);
         QCOMPARE(questionnaireShown[1][1], plea);
         QVERIFY(!hasJapanese(plea));
         const QFontMetrics metrics(Form2->Mes2->font());

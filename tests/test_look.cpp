@@ -54,21 +54,21 @@ constexpr int WhiteLow = 212; // the white etch, above the face
 // label aligns it, but on a larger picture with nothing cut off.
 QRect inkOf(const TLabel *label)
 {
-    constexpr int margin = 64;
-    QImage picture(label->Width() + 2 * margin, label->Height() + 2 * margin, QImage::Format_RGB32);
+    constexpr int Margin = 64;
+    QImage picture(label->Width() + 2 * Margin, label->Height() + 2 * Margin, QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
         painter.setFont(label->font());
         painter.setPen(Qt::black);
-        painter.drawText(QRect(margin, margin, label->Width(), label->Height()),
+        painter.drawText(QRect(Margin, Margin, label->Width(), label->Height()),
                          int(label->alignment()) | Qt::TextDontClip, label->Caption());
     }
     QRect ink;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (picture.pixelColor(x, y) != Qt::white)
-                ink |= QRect(x - margin, y - margin, 1, 1);
+                ink |= QRect(x - Margin, y - Margin, 1, 1);
     return ink;
 }
 } // namespace

@@ -4,7 +4,7 @@
 #include "platform/cp932.h"
 #include "support/testsupport.h"
 
-using namerules::NameFit;
+using dialogs::NameFit;
 
 class TestNameRules : public QObject {
     Q_OBJECT
@@ -42,13 +42,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(bool, refused);
-        QCOMPARE(namerules::isRefusedName(name), refused);
+        QCOMPARE(dialogs::isRefusedName(name), refused);
     }
 
     void okNeedsSomeText()
     {
-        QVERIFY(!namerules::canSubmit(QString()));
-        QVERIFY(namerules::canSubmit(QStringLiteral(" ")));
+        QVERIFY(!dialogs::canSubmit(QString()));
+        QVERIFY(dialogs::canSubmit(QStringLiteral(" ")));
     }
 
     // The cursor stands after what was just inserted.
@@ -85,11 +85,11 @@ private Q_SLOTS:
         QFETCH(QString, kept);
         QFETCH(int, keptCursor);
 
-        const namerules::FittedName fitted = namerules::fitName(text, cursor);
+        const dialogs::FittedName fitted = dialogs::fitName(text, cursor);
         QCOMPARE(fitted.text, kept);
         QCOMPARE(fitted.cursor, keptCursor);
         QCOMPARE(fitted.fit, kept == text ? NameFit::Fits : NameFit::Trimmed);
-        QVERIFY(platform::cp932Length(fitted.text) <= namerules::MaxNameBytes);
+        QVERIFY(platform::cp932Length(fitted.text) <= dialogs::MaxNameBytes);
     }
 
     void refusesWhatTheRecordsCannotHold_data()
@@ -110,7 +110,7 @@ private Q_SLOTS:
     void refusesWhatTheRecordsCannotHold()
     {
         QFETCH(QString, text);
-        QCOMPARE(namerules::fitName(text, int(text.size())).fit, NameFit::Refused);
+        QCOMPARE(dialogs::fitName(text, int(text.size())).fit, NameFit::Refused);
     }
 
     // Characters that the code page stores under a code that reads back as
@@ -129,7 +129,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, kept);
-        const namerules::FittedName fitted = namerules::fitName(text, int(text.size()));
+        const dialogs::FittedName fitted = dialogs::fitName(text, int(text.size()));
         QCOMPARE(fitted.text, kept);
         QCOMPARE(platform::fromCp932(platform::toCp932(fitted.text)), fitted.text);
     }

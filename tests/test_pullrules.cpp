@@ -34,7 +34,7 @@ private Q_SLOTS:
     {
         QFETCH(int, speed);
         QFETCH(int, step);
-        QCOMPARE(pull::DecelerationStep(speed), step);
+        QCOMPARE(game::DecelerationStep(speed), step);
     }
 
     void resultText_data()
@@ -54,8 +54,8 @@ private Q_SLOTS:
         QFETCH(int, pixels);
         QFETCH(QString, text);
         QFETCH(QString, metres);
-        QCOMPARE(pull::ResultText(pixels), text);
-        QCOMPARE(pull::MetresText(pixels), metres);
+        QCOMPARE(game::ResultText(pixels), text);
+        QCOMPARE(game::MetresText(pixels), metres);
     }
 
     void clock_data()
@@ -87,9 +87,9 @@ private Q_SLOTS:
         QFETCH(int, elapsed);
         QFETCH(int, left);
         QFETCH(bool, up);
-        QCOMPARE(pull::ElapsedSince(now, start), elapsed);
-        QCOMPARE(pull::SecondsLeft(timeLimit, elapsed), left);
-        QCOMPARE(pull::TimeIsUp(elapsed, timeLimit), up);
+        QCOMPARE(game::ElapsedSince(now, start), elapsed);
+        QCOMPARE(game::SecondsLeft(timeLimit, elapsed), left);
+        QCOMPARE(game::TimeIsUp(elapsed, timeLimit), up);
     }
 
     // Frames 1, 5 and 9 switch to cursors 1, 2 and 3; 12 goes back to 0.
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QList<int> cursors;
         int frame = 0;
         for (int tick = 0; tick < 14; ++tick) {
-            const pull::CursorTick next = pull::NextCursorFrame(frame);
+            const game::CursorTick next = game::NextCursorFrame(frame);
             cursors.append(next.cursor);
             frame = next.nextFrame;
         }
@@ -125,18 +125,18 @@ private Q_SLOTS:
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(bool, leaves);
-        QCOMPARE(pull::LeavesStrip(x, y, 88, 232, 377), leaves);
+        QCOMPARE(game::LeavesStrip(x, y, 88, 232, 377), leaves);
     }
 
     void lineAndBlackArea()
     {
-        QCOMPARE(pull::WrapLine(377, 377), 377);
-        QCOMPARE(pull::WrapLine(378, 377), 0);
+        QCOMPARE(game::WrapLine(377, 377), 377);
+        QCOMPARE(game::WrapLine(378, 377), 0);
         // 313 px bring the black area to the bottom; it follows once more,
         // then stays below the window.
-        QCOMPARE(pull::FollowBlackArea(300, 313, 377), 377);
-        QCOMPARE(pull::FollowBlackArea(377, 320, 377), 384);
-        QCOMPARE(pull::FollowBlackArea(384, 400, 377), 384);
+        QCOMPARE(game::FollowBlackArea(300, 313, 377), 377);
+        QCOMPARE(game::FollowBlackArea(377, 320, 377), 384);
+        QCOMPARE(game::FollowBlackArea(384, 400, 377), 384);
     }
 };
 

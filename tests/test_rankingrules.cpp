@@ -1,14 +1,15 @@
 // The record table's rules without any window: where a result enters the
 // table, the order check, the SFC threshold, the date stamp and the texts the
 // high-score window shows.
+#include "common/commondefs.h"
 #include "game/rankingrules.h"
 #include "records/recordtexts.h"
 #include "support/testsupport.h"
 
 #include <QLocale>
 
-using ranking::RecordEntry;
-using ranking::RecordTable;
+using game::RecordEntry;
+using game::RecordTable;
 
 namespace {
 
@@ -73,7 +74,7 @@ private Q_SLOTS:
         QFETCH(int, length);
         QFETCH(int, rank);
         QFETCH(QString, after);
-        QCOMPARE(ranking::InsertRecord(table, RecordEntry{length, "N", "now", 2}), rank);
+        QCOMPARE(game::InsertRecord(table, RecordEntry{length, "N", "now", 2}), rank);
         QCOMPARE(describe(table), after);
     }
 
@@ -97,24 +98,24 @@ private Q_SLOTS:
         QFETCH(int, second);
         QFETCH(int, third);
         QFETCH(bool, inOrder);
-        QCOMPARE(ranking::LengthsInOrder(first, second, third), inOrder);
+        QCOMPARE(game::LengthsInOrder(first, second, third), inOrder);
     }
 
     void sfcModeBeyondFortyMetres()
     {
-        QVERIFY(!ranking::UnlocksSfcMode(16000));
-        QVERIFY(ranking::UnlocksSfcMode(16001));
-        QVERIFY(!ranking::UnlocksSfcMode(-20000));
+        QVERIFY(!game::UnlocksSfcMode(16000));
+        QVERIFY(game::UnlocksSfcMode(16001));
+        QVERIFY(!game::UnlocksSfcMode(-20000));
     }
 
     void millimetreTexts()
     {
-        QCOMPARE(ranking::MillimetreText(0), QStringLiteral("0.0"));
-        QCOMPARE(ranking::MillimetreText(1), QStringLiteral("2.5"));
-        QCOMPARE(ranking::MillimetreText(2), QStringLiteral("5.0"));
-        QCOMPARE(ranking::MillimetreText(3), QStringLiteral("7.5"));
-        QCOMPARE(ranking::MillimetreText(4), QString());
-        QCOMPARE(ranking::MillimetreText(-1), QString());
+        QCOMPARE(common::MillimetreText(0), QStringLiteral("0.0"));
+        QCOMPARE(common::MillimetreText(1), QStringLiteral("2.5"));
+        QCOMPARE(common::MillimetreText(2), QStringLiteral("5.0"));
+        QCOMPARE(common::MillimetreText(3), QStringLiteral("7.5"));
+        QCOMPARE(common::MillimetreText(4), QString());
+        QCOMPARE(common::MillimetreText(-1), QString());
     }
 
     void dateText_data()
@@ -133,14 +134,14 @@ private Q_SLOTS:
     {
         QFETCH(QDateTime, moment);
         QFETCH(QString, text);
-        QCOMPARE(ranking::RecordDateText(moment), text);
+        QCOMPARE(game::RecordDateText(moment), text);
         // Other separators and digits in the user's locale change nothing.
         const QLocale before;
         for (const QLocale &locale :
              {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Arabic, QLocale::Egypt),
               QLocale(QLocale::Japanese, QLocale::Japan)}) {
             QLocale::setDefault(locale);
-            QCOMPARE(ranking::RecordDateText(moment), text);
+            QCOMPARE(game::RecordDateText(moment), text);
         }
         QLocale::setDefault(before);
     }

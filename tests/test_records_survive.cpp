@@ -125,7 +125,7 @@ private Q_SLOTS:
         int count = 0;
         for (;; ++count) {
             const QByteArray next = QByteArray(line).replace("%1", QByteArray::number(count));
-            if (text.size() + next.size() >= platform::kMaxHiveFileSize)
+            if (text.size() + next.size() >= platform::MaxHiveFileSize)
                 break;
             text += next;
         }

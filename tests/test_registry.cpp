@@ -22,8 +22,8 @@ using platform::toCp932;
 
 namespace {
 
-const QString kKey = QStringLiteral("\\Software\\Marrowind\\TORVA\\CurrentVersion");
-const QString kHeader =
+const QString Key = QStringLiteral("\\Software\\Marrowind\\TORVA\\CurrentVersion");
+const QString Header =
     QStringLiteral("[HKEY_CURRENT_USER\\Software\\Marrowind\\TORVA\\CurrentVersion]");
 
 // The file's bytes for text written with "\n": CRLF line ends, code page 932.
@@ -37,7 +37,7 @@ QByteArray regText(const QString &text)
 // A hive whose only key is the game's, holding the given value lines.
 QByteArray hiveWith(const QByteArray &valueLines)
 {
-    return regText("REGEDIT4\n\n" + kHeader + "\n") + valueLines + regText("\n\n");
+    return regText("REGEDIT4\n\n" + Header + "\n") + valueLines + regText("\n\n");
 }
 
 QByteArray readFile(const QString &path)
@@ -133,12 +133,12 @@ private Q_SLOTS:
         const QString zeta = QStringLiteral("[HKEY_CURRENT_USER\\Software\\Zeta]\n"
                                             "@=\"z\"\n"
                                             "\n");
-        const QString before = kHeader + QStringLiteral("\n"
+        const QString before = Header + QStringLiteral("\n"
                                                         "\"Mts0\"=dword:00000001\n"
                                                         "\"Extra\"=\"kept\"\n"
                                                         "\"Name0\"=\"old\"\n"
                                                         "\n");
-        const QString after = kHeader + QStringLiteral("\n"
+        const QString after = Header + QStringLiteral("\n"
                                                        "@=\"TORVAデータ．解析不可(笑)\"\n"
                                                        "\"Mts0\"=dword:00003e81\n"
                                                        "\"Extra\"=\"kept\"\n"
@@ -169,7 +169,7 @@ private Q_SLOTS:
         };
         {
             TRegistry registry;
-            QVERIFY(registry.OpenKey(kKey, true));
+            QVERIFY(registry.OpenKey(Key, true));
             for (const auto &[name, value] : table) {
                 if (value.typeId() == QMetaType::Int)
                     registry.WriteInteger(name, value.toInt());
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path() + ".bak"));
 
         TRegistry registry;
-        QVERIFY(registry.OpenKey(kKey, false));
+        QVERIFY(registry.OpenKey(Key, false));
         for (const auto &[name, value] : table) {
             if (value.typeId() == QMetaType::Int)
                 QCOMPARE(registry.ReadInteger(name), value.toInt());
@@ -207,9 +207,9 @@ private Q_SLOTS:
     void createsTheKeyAndItsParents()
     {
         TRegistry registry;
-        QVERIFY(!registry.OpenKey(kKey, false));
+        QVERIFY(!registry.OpenKey(Key, false));
         QVERIFY(!QFile::exists(path()));
-        QVERIFY(registry.OpenKey(kKey, true));
+        QVERIFY(registry.OpenKey(Key, true));
         registry.WriteInteger("Mts0", 0);
         registry.CloseKey();
         QVERIFY(!registry.LastSaveFailed());
@@ -217,7 +217,7 @@ private Q_SLOTS:
                                            "[HKEY_CURRENT_USER\\Software]\n\n"
                                            "[HKEY_CURRENT_USER\\Software\\Marrowind]\n\n"
                                            "[HKEY_CURRENT_USER\\Software\\Marrowind\\TORVA]\n\n" +
-                                           kHeader + "\n\"Mts0\"=dword:00000000\n\n"));
+                                           Header + "\n\"Mts0\"=dword:00000000\n\n"));
     }
 
     // Text written as the registry editor escapes it, and read back.
@@ -249,13 +249,13 @@ private Q_SLOTS:
 
         QVERIFY(writeFile(path(), hiveWith({})));
         TRegistry registry;
-        QVERIFY(registry.OpenKey(kKey, true));
+        QVERIFY(registry.OpenKey(Key, true));
         registry.WriteString("S", text);
         registry.CloseKey();
         QCOMPARE(readFile(path()), hiveWith(toCp932(line)));
 
         QVERIFY(writeFile(path(), hiveWith(toCp932(line))));
-        QVERIFY(registry.OpenKey(kKey, false));
+        QVERIFY(registry.OpenKey(Key, false));
         QCOMPARE(registry.ReadString("S"), text);
     }
 
@@ -282,11 +282,11 @@ private Q_SLOTS:
         const QByteArray file = hiveWith(toCp932("\"D\"=" + data));
         QVERIFY(writeFile(path(), file));
         TRegistry registry;
-        QVERIFY(registry.OpenKey(kKey, false));
+        QVERIFY(registry.OpenKey(Key, false));
         QCOMPARE(registry.ReadInteger("D"), value);
         if (asWritten) {
             QVERIFY(writeFile(path(), hiveWith({})));
-            QVERIFY(registry.OpenKey(kKey, true));
+            QVERIFY(registry.OpenKey(Key, true));
             registry.WriteInteger("D", value);
             registry.CloseKey();
             QCOMPARE(readFile(path()), file);
@@ -350,7 +350,7 @@ private Q_SLOTS:
 
         QVERIFY(writeFile(path(), hiveWith(values)));
         TRegistry registry;
-        QVERIFY(registry.OpenKey(kKey, false));
+        QVERIFY(registry.OpenKey(Key, false));
         QString got;
         bool failed = false;
         try {
@@ -371,7 +371,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("opens");
         QTest::addColumn<bool>("backup");
 
-        const QByteArray key = toCp932(kHeader) + "\r\n\"A\"=\"x\"\r\n";
+        const QByteArray key = toCp932(Header) + "\r\n\"A\"=\"x\"\r\n";
         QByteArray garbage;
         for (int i = 0; i < 4096; ++i)
             garbage.append(char((i * 7919 + 13) % 256));
@@ -391,7 +391,7 @@ private Q_SLOTS:
             << "file" << hiveWith("\"A\"=\"x\"\r\n\"B\"=dword:zz") << true << false;
         QTest::newRow("key deleted")
             << "file"
-            << "REGEDIT4\r\n\r\n" + key + "\r\n[-" + toCp932(kHeader).mid(1) + "\r\n"
+            << "REGEDIT4\r\n\r\n" + key + "\r\n[-" + toCp932(Header).mid(1) + "\r\n"
             << false << false;
         QTest::newRow("larger than the limit") << "huge" << QByteArray() << false << true;
         QTest::newRow("a directory") << "directory" << QByteArray() << false << false;
@@ -410,7 +410,7 @@ private Q_SLOTS:
             content = hiveWith("\"A\"=\"x\"");
             QFile file(path());
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
-            QVERIFY(file.resize(platform::kMaxHiveFileSize + 1));
+            QVERIFY(file.resize(platform::MaxHiveFileSize + 1));
             file.close();
             content = readFile(path());
         }
@@ -418,13 +418,13 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(path()));
 
         TRegistry registry;
-        QCOMPARE(registry.OpenKey(kKey, false), opens);
+        QCOMPARE(registry.OpenKey(Key, false), opens);
         if (opens)
             QCOMPARE(registry.ReadString("A"), QStringLiteral("x"));
         QCOMPARE(readFile(path()), content); // reading changes nothing
         QCOMPARE(QFile::exists(path()), kind != "missing");
 
-        QCOMPARE(registry.OpenKey(kKey, true), kind != "directory");
+        QCOMPARE(registry.OpenKey(Key, true), kind != "directory");
         if (kind == "directory") {
             QVERIFY(QFileInfo(path()).isDir());
             return;
@@ -440,7 +440,7 @@ private Q_SLOTS:
         if (QTest::currentDataTag() == QByteArray("unreadable value"))
             QVERIFY(readFile(path()).contains("\"B\"=dword:zz\r\n"));
         QVERIFY(readFile(path()).startsWith("REGEDIT4\r\n\r\n"));
-        QVERIFY(registry.OpenKey(kKey, false));
+        QVERIFY(registry.OpenKey(Key, false));
         QCOMPARE(registry.ReadInteger("New"), 7);
     }
 
@@ -455,7 +455,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("backup");
 
         const QString body =
-            "\n" + kHeader +
+            "\n" + Header +
             QStringLiteral("\n"
                            "@=\"TORVAデータ．解析不可(笑)\"\n"
                            "\"Mts0\"=dword:00003e81\n"
@@ -531,7 +531,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(path(), content));
         {
             TRegistry registry;
-            QCOMPARE(registry.OpenKey(kKey, false), opens);
+            QCOMPARE(registry.OpenKey(Key, false), opens);
             if (opens) {
                 for (const auto &[name, value] : table) {
                     if (value.typeId() == QMetaType::Int)
@@ -549,7 +549,7 @@ private Q_SLOTS:
         // The save as the game makes it: the whole table, as it was read.
         {
             TRegistry registry;
-            QVERIFY(registry.OpenKey(kKey, true));
+            QVERIFY(registry.OpenKey(Key, true));
             for (const auto &[name, value] : table) {
                 if (value.typeId() == QMetaType::Int)
                     registry.WriteInteger(name, value.toInt());
@@ -567,7 +567,7 @@ private Q_SLOTS:
         if (!opens)
             return;
         const QByteArray expected =
-            regText("REGEDIT4\n\n" + kHeader +
+            regText("REGEDIT4\n\n" + Header +
                     QStringLiteral(
                         "\n"
                         "@=\"TORVAデータ．解析不可(笑)\"\n"
@@ -598,7 +598,7 @@ private Q_SLOTS:
         // Saved once, the file is the game's own: a save leaves no copy.
         QFile::remove(path() + ".bak");
         TRegistry registry;
-        QVERIFY(registry.OpenKey(kKey, true));
+        QVERIFY(registry.OpenKey(Key, true));
         QCOMPARE(registry.ReadString("Name0"), table[3].second.toString());
         registry.WriteInteger("Mts2", 3);
         registry.CloseKey();
@@ -611,7 +611,7 @@ private Q_SLOTS:
     {
         QVERIFY(writeFile(path(), hiveWith("\"Mts0\"=dword:00000001")));
         TRegistry registry;
-        QVERIFY(registry.OpenKey(kKey, true));
+        QVERIFY(registry.OpenKey(Key, true));
         registry.WriteInteger("Mts0", 5);
         QVERIFY(writeFile(path(), hiveWith("\"Mts0\"=dword:00000001\r\n\"Other\"=\"o\"") +
                                       "[HKEY_CURRENT_USER\\Software\\New]\r\n\"N\"=\"n\"\r\n\r\n"));
@@ -641,7 +641,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(path(), old));
 
         TRegistry registry;
-        QVERIFY(registry.OpenKey(kKey, true));
+        QVERIFY(registry.OpenKey(Key, true));
         registry.WriteString("Name0", QString(4096, u'x'));
         const QFile::Permissions permissions = QFile::permissions(folder);
         rlimit limit{};

@@ -24,7 +24,7 @@ QString text(const char *s)
     return QString::fromUtf8(s);
 }
 
-const char *lineOf(const Scene &scene, int line)
+const char *lineOf(const story::Scene &scene, int line)
 {
     switch (line) {
     case 1:
@@ -38,13 +38,13 @@ const char *lineOf(const Scene &scene, int line)
 
 struct NamedScript {
     const char *name;
-    Script script;
+    story::Script script;
 };
 
 const NamedScript AllScripts[] = {
-    {"ShortScript", ShortScript},           {"ShortScriptNeither", ShortScriptNeither},
-    {"SfcScriptBoy", SfcScriptBoy},         {"SfcScriptGirl", SfcScriptGirl},
-    {"SfcScriptNeither", SfcScriptNeither}, {"SpecialScript", SpecialScript},
+    {"ShortScript", story::ShortScript},           {"ShortScriptNeither", story::ShortScriptNeither},
+    {"SfcScriptBoy", story::SfcScriptBoy},         {"SfcScriptGirl", story::SfcScriptGirl},
+    {"SfcScriptNeither", story::SfcScriptNeither}, {"SpecialScript", story::SpecialScript},
 };
 
 struct NamedList {
@@ -54,9 +54,9 @@ struct NamedList {
 };
 
 const NamedList AllLists[] = {
-    {"StatementsBoy", StatementsBoy, 58},
-    {"StatementsGirl", StatementsGirl, 57},
-    {"StatementsNeither", StatementsNeither, 57},
+    {"StatementsBoy", story::StatementsBoy, 58},
+    {"StatementsGirl", story::StatementsGirl, 57},
+    {"StatementsNeither", story::StatementsNeither, 57},
 };
 
 // ---------------------------------------------------------------------------
@@ -167,9 +167,9 @@ int countTrailingBlanks(const char *line)
 }
 
 // The trailing blanks the design fixes for a non-empty line.
-int expectedBlanks(const QString &script, const Scene &scene, int index, int line)
+int expectedBlanks(const QString &script, const story::Scene &scene, int index, int line)
 {
-    if (IsInstant(scene)) {
+    if (story::IsInstant(scene)) {
         if (script == "SpecialScript" && (index == 27 || index == 28 || index == 29 || index == 31))
             return 3;
         return 0; // scene 0 of the four longer scripts
@@ -181,7 +181,7 @@ int expectedBlanks(const QString &script, const Scene &scene, int index, int lin
     return 3;
 }
 
-bool sameTexts(const Scene &a, const Scene &b)
+bool sameTexts(const story::Scene &a, const story::Scene &b)
 {
     return std::string(a.Line1) == b.Line1 && std::string(a.Line2) == b.Line2 &&
            std::string(a.Line3) == b.Line3;
@@ -236,7 +236,7 @@ qsizetype displayWidth(const QString &line)
 
 // Lengths (scenes shown) of all routes through a script, following every
 // combination of answers; `routes` receives the scene sequences.
-void walk(Script script, int index, std::vector<int> &path, std::vector<std::vector<int>> &routes,
+void walk(story::Script script, int index, std::vector<int> &path, std::vector<std::vector<int>> &routes,
           int depth = 0)
 {
     if (depth > 200 || index < 0 || index >= int(script.size())) {
@@ -245,22 +245,22 @@ void walk(Script script, int index, std::vector<int> &path, std::vector<std::vec
         path.pop_back();
         return;
     }
-    const Scene &scene = script[index];
-    if (IsEndMarker(scene)) {
+    const story::Scene &scene = script[index];
+    if (story::IsEndMarker(scene)) {
         routes.push_back(path);
         return;
     }
     path.push_back(index);
-    if (IsQuestion(scene)) {
-        walk(script, NextScene(scene, index, 0), path, routes, depth + 1);
-        walk(script, NextScene(scene, index, 1), path, routes, depth + 1);
+    if (story::IsQuestion(scene)) {
+        walk(script, story::NextScene(scene, index, 0), path, routes, depth + 1);
+        walk(script, story::NextScene(scene, index, 1), path, routes, depth + 1);
     } else {
-        walk(script, NextScene(scene, index, 0), path, routes, depth + 1);
+        walk(script, story::NextScene(scene, index, 0), path, routes, depth + 1);
     }
     path.pop_back();
 }
 
-std::vector<std::vector<int>> allRoutes(Script script)
+std::vector<std::vector<int>> allRoutes(story::Script script)
 {
     std::vector<int> path;
     std::vector<std::vector<int>> routes;
@@ -311,22 +311,22 @@ private Q_SLOTS:
 void TestScript::sizes()
 {
     // Scenes and the index of the end marker.
-    QCOMPARE(std::size(ShortScript), std::size_t(11));
-    QCOMPARE(std::size(ShortScriptNeither), std::size_t(11));
-    QCOMPARE(std::size(SfcScriptBoy), std::size_t(48));
-    QCOMPARE(std::size(SfcScriptGirl), std::size_t(49));
-    QCOMPARE(std::size(SfcScriptNeither), std::size_t(48));
-    QCOMPARE(std::size(SpecialScript), std::size_t(40));
+    QCOMPARE(std::size(story::ShortScript), std::size_t(11));
+    QCOMPARE(std::size(story::ShortScriptNeither), std::size_t(11));
+    QCOMPARE(std::size(story::SfcScriptBoy), std::size_t(48));
+    QCOMPARE(std::size(story::SfcScriptGirl), std::size_t(49));
+    QCOMPARE(std::size(story::SfcScriptNeither), std::size_t(48));
+    QCOMPARE(std::size(story::SpecialScript), std::size_t(40));
     for (const NamedScript &s : AllScripts) {
-        const Scene &last = s.script.back();
-        QVERIFY2(IsEndMarker(last), s.name);
+        const story::Scene &last = s.script.back();
+        QVERIFY2(story::IsEndMarker(last), s.name);
         QVERIFY2(*last.Line1 == 0 && *last.Line2 == 0 && *last.Line3 == 0 && *last.Control == 0,
                  s.name);
         // Only the last entry is an end marker, and no pointer is null.
         for (std::size_t i = 0; i + 1 < s.script.size(); ++i) {
-            const Scene &scene = s.script[i];
+            const story::Scene &scene = s.script[i];
             QVERIFY(scene.Line1 && scene.Line2 && scene.Line3 && scene.Control);
-            QVERIFY2(!IsEndMarker(scene), qPrintable(QString("%1[%2]").arg(s.name).arg(i)));
+            QVERIFY2(!story::IsEndMarker(scene), qPrintable(QString("%1[%2]").arg(s.name).arg(i)));
         }
     }
 }
@@ -353,19 +353,19 @@ void TestScript::kindsAndTargets()
 {
     QFETCH(int, which);
     QFETCH(QStringList, controls);
-    const Script script = AllScripts[which].script;
+    const story::Script script = AllScripts[which].script;
     QCOMPARE(qsizetype(script.size()), controls.size() + 1);
     for (qsizetype i = 0; i < controls.size(); ++i) {
-        const Scene &scene = script[i];
+        const story::Scene &scene = script[i];
         QVERIFY2(QString::fromLatin1(scene.Control) == controls[i],
                  qPrintable(QString("scene %1: %2, expected %3")
                                 .arg(i)
                                 .arg(QString::fromLatin1(scene.Control), controls[i])));
         // Every target is an index of the same script.
-        const char kind = SceneKind(scene);
+        const char kind = story::SceneKind(scene);
         if (kind == '2' || kind == '3' || kind == '4' || kind == '5') {
             for (int answer : {0, 1}) {
-                const int next = NextScene(scene, int(i), answer);
+                const int next = story::NextScene(scene, int(i), answer);
                 QVERIFY(next >= 10 && next < int(script.size()));
             }
         }
@@ -380,7 +380,7 @@ void TestScript::controlTextsThatOccur()
     };
     std::set<std::string> seen;
     for (const NamedScript &s : AllScripts)
-        for (const Scene &scene : s.script)
+        for (const story::Scene &scene : s.script)
             seen.insert(scene.Control);
     QVERIFY(seen == expected);
 }
@@ -401,7 +401,7 @@ void TestScript::routes()
 {
     QFETCH(int, which);
     QFETCH(QList<int>, lengths);
-    const Script script = AllScripts[which].script;
+    const story::Script script = AllScripts[which].script;
     const auto routes = allRoutes(script);
     std::set<int> seen;
     for (const auto &route : routes) {
@@ -412,9 +412,9 @@ void TestScript::routes()
         QVERIFY(int(route.size()) <= 60);
         // The route ends where the last scene leads to the end marker.
         const int last = route.back();
-        const Scene &scene = script[last];
+        const story::Scene &scene = script[last];
         const int endAt = int(script.size()) - 1;
-        QVERIFY(NextScene(scene, last, 0) == endAt || NextScene(scene, last, 1) == endAt);
+        QVERIFY(story::NextScene(scene, last, 0) == endAt || story::NextScene(scene, last, 1) == endAt);
         // No scene shown twice on one route (no cycle).
         std::set<int> unique(route.begin(), route.end());
         QCOMPARE(unique.size(), route.size());
@@ -427,23 +427,23 @@ void TestScript::routes()
 
 void TestScript::namedRoutes()
 {
-    auto has = [](Script script, const std::vector<int> &route) {
+    auto has = [](story::Script script, const std::vector<int> &route) {
         const auto routes = allRoutes(script);
         return std::find(routes.begin(), routes.end(), route) != routes.end();
     };
     // Straight to the castle; refusing to the end (the king in the evening).
-    QVERIFY(has(SfcScriptBoy, seq({{0, 9}, {28, 46}})));
-    QVERIFY(has(SfcScriptBoy, seq({{0, 16}, {18, 19}, {21, 27}, {32, 46}})));
-    QVERIFY(has(SfcScriptNeither, seq({{0, 10}, {20, 20}, {28, 46}})));
-    QVERIFY(has(SfcScriptBoy, seq({{0, 17}, {28, 46}})));
-    QVERIFY(has(SfcScriptGirl, seq({{0, 9}, {28, 47}})));
-    QVERIFY(has(SfcScriptGirl, seq({{0, 16}, {18, 19}, {21, 27}, {33, 47}})));
+    QVERIFY(has(story::SfcScriptBoy, seq({{0, 9}, {28, 46}})));
+    QVERIFY(has(story::SfcScriptBoy, seq({{0, 16}, {18, 19}, {21, 27}, {32, 46}})));
+    QVERIFY(has(story::SfcScriptNeither, seq({{0, 10}, {20, 20}, {28, 46}})));
+    QVERIFY(has(story::SfcScriptBoy, seq({{0, 17}, {28, 46}})));
+    QVERIFY(has(story::SfcScriptGirl, seq({{0, 9}, {28, 47}})));
+    QVERIFY(has(story::SfcScriptGirl, seq({{0, 16}, {18, 19}, {21, 27}, {33, 47}})));
     // The special course: theft, inn, the fight lost, flight to the border.
-    QVERIFY(has(SpecialScript, seq({{0, 12}, {38, 38}})));
-    QVERIFY(has(SpecialScript, seq({{0, 9}, {13, 20}, {38, 38}})));
-    QVERIFY(has(SpecialScript, seq({{0, 9}, {13, 15}, {21, 30}, {38, 38}})));
-    QVERIFY(has(SpecialScript, seq({{0, 9}, {13, 15}, {21, 26}, {31, 37}, {12, 12}, {38, 38}})));
-    QVERIFY(has(ShortScript, seq({{0, 9}})));
+    QVERIFY(has(story::SpecialScript, seq({{0, 12}, {38, 38}})));
+    QVERIFY(has(story::SpecialScript, seq({{0, 9}, {13, 20}, {38, 38}})));
+    QVERIFY(has(story::SpecialScript, seq({{0, 9}, {13, 15}, {21, 30}, {38, 38}})));
+    QVERIFY(has(story::SpecialScript, seq({{0, 9}, {13, 15}, {21, 26}, {31, 37}, {12, 12}, {38, 38}})));
+    QVERIFY(has(story::ShortScript, seq({{0, 9}})));
 }
 
 void TestScript::lineCountsAndNames_data()
@@ -468,7 +468,7 @@ void TestScript::lineCountsAndNames()
 {
     QFETCH(int, which);
     QFETCH(QStringList, shape);
-    const Script script = AllScripts[which].script;
+    const story::Script script = AllScripts[which].script;
     QCOMPARE(qsizetype(script.size()), shape.size() + 1);
     for (qsizetype i = 0; i < shape.size(); ++i) {
         for (int line = 1; line <= 3; ++line) {
@@ -515,24 +515,24 @@ void TestScript::trailingBlanks()
 void TestScript::fixedTexts()
 {
     const QString thanks = "ご協力ありがとうございました。";
-    for (Script script : {Script(SfcScriptBoy), Script(SfcScriptGirl), Script(SfcScriptNeither),
-                          Script(SpecialScript)})
+    for (story::Script script : {story::Script(story::SfcScriptBoy), story::Script(story::SfcScriptGirl), story::Script(story::SfcScriptNeither),
+                          story::Script(story::SpecialScript)})
         QCOMPARE(text(script[0].Line1), thanks);
-    QCOMPARE(text(SpecialScript[0].Line2),
+    QCOMPARE(text(story::SpecialScript[0].Line2),
              QString("なお、あなたはこのアンケートの選び方により、特殊コースに"));
-    QCOMPARE(text(SpecialScript[0].Line3), QString("進んでいただきます。"));
+    QCOMPARE(text(story::SpecialScript[0].Line3), QString("進んでいただきます。"));
     for (const NamedList &l : AllLists)
         QCOMPARE(text(l.list[0]), QString("これから、あなたの性格を検査します。よろしいですか?"));
-    QCOMPARE(text(QuestionnaireOpening),
+    QCOMPARE(text(story::QuestionnaireOpening),
              QString("これから、あなたの性格を検査します。よろしいですか?"));
-    QCOMPARE(text(QuestionnairePlea), QString("そんなこと言わずに、受けてくださいよぉ。"));
-    QCOMPARE(SpecialCourseYesCount, 29);
+    QCOMPARE(text(story::QuestionnairePlea), QString("そんなこと言わずに、受けてくださいよぉ。"));
+    QCOMPARE(story::SpecialCourseYesCount, 29);
     // The closing narration: three full stops for the boy, an ellipsis for the girl.
-    QVERIFY(text(SfcScriptBoy[46].Line3).endsWith("。。。   "));
-    QVERIFY(text(SfcScriptNeither[46].Line3).endsWith("。。。   "));
-    QVERIFY(text(SpecialScript[38].Line3).endsWith("。。。   "));
-    QVERIFY(text(SfcScriptGirl[47].Line3).endsWith("…   "));
-    QVERIFY(!text(SfcScriptGirl[47].Line3).endsWith("。…   "));
+    QVERIFY(text(story::SfcScriptBoy[46].Line3).endsWith("。。。   "));
+    QVERIFY(text(story::SfcScriptNeither[46].Line3).endsWith("。。。   "));
+    QVERIFY(text(story::SpecialScript[38].Line3).endsWith("。。。   "));
+    QVERIFY(text(story::SfcScriptGirl[47].Line3).endsWith("…   "));
+    QVERIFY(!text(story::SfcScriptGirl[47].Line3).endsWith("。…   "));
 }
 
 void TestScript::writingStyle_data()
@@ -549,8 +549,8 @@ void TestScript::writingStyle()
     const QStringList speakers = {"＊「", "王「", "%s「", "%s 「", "宿屋「"};
     int kanji = 0;
     for (std::size_t i = 0; i + 1 < s.script.size(); ++i) {
-        const Scene &scene = s.script[i];
-        const char kind = SceneKind(scene);
+        const story::Scene &scene = s.script[i];
+        const char kind = story::SceneKind(scene);
         const bool speech = kind == '1' || kind == '3' || kind == '5';
         for (int line = 1; line <= 3; ++line) {
             const QString l = text(lineOf(scene, line));
@@ -599,29 +599,29 @@ void TestScript::sharedScenes()
     // SfcScriptGirl: the boy's scenes up to 28 except 5; 29 and 30 her own;
     // then the boy's 30 to 46 one index higher, the last line's ending aside.
     for (int i = 0; i <= 28; ++i)
-        QVERIFY2(sameTexts(SfcScriptGirl[i], SfcScriptBoy[i]) == (i != 5),
+        QVERIFY2(sameTexts(story::SfcScriptGirl[i], story::SfcScriptBoy[i]) == (i != 5),
                  qPrintable(QString::number(i)));
-    QVERIFY(!sameTexts(SfcScriptGirl[29], SfcScriptBoy[29]));
+    QVERIFY(!sameTexts(story::SfcScriptGirl[29], story::SfcScriptBoy[29]));
     for (int i = 30; i <= 45; ++i)
-        QVERIFY2(sameTexts(SfcScriptGirl[i + 1], SfcScriptBoy[i]), qPrintable(QString::number(i)));
-    QCOMPARE(text(SfcScriptGirl[47].Line1), text(SfcScriptBoy[46].Line1));
-    QCOMPARE(text(SfcScriptGirl[47].Line2), text(SfcScriptBoy[46].Line2));
-    QString boyEnd = text(SfcScriptBoy[46].Line3), girlEnd = text(SfcScriptGirl[47].Line3);
+        QVERIFY2(sameTexts(story::SfcScriptGirl[i + 1], story::SfcScriptBoy[i]), qPrintable(QString::number(i)));
+    QCOMPARE(text(story::SfcScriptGirl[47].Line1), text(story::SfcScriptBoy[46].Line1));
+    QCOMPARE(text(story::SfcScriptGirl[47].Line2), text(story::SfcScriptBoy[46].Line2));
+    QString boyEnd = text(story::SfcScriptBoy[46].Line3), girlEnd = text(story::SfcScriptGirl[47].Line3);
     QCOMPARE(girlEnd.chopped(4), boyEnd.chopped(6)); // "…   " against "。。。   "
     // SfcScriptNeither: the boy's scenes except 5, 13 and 29.
     for (int i = 0; i <= 46; ++i)
-        QVERIFY2(sameTexts(SfcScriptNeither[i], SfcScriptBoy[i]) == (i != 5 && i != 13 && i != 29),
+        QVERIFY2(sameTexts(story::SfcScriptNeither[i], story::SfcScriptBoy[i]) == (i != 5 && i != 13 && i != 29),
                  qPrintable(QString::number(i)));
     // ShortScriptNeither: ShortScript except 5 to 7.
     for (int i = 0; i <= 9; ++i)
-        QVERIFY2(sameTexts(ShortScriptNeither[i], ShortScript[i]) == (i < 5 || i > 7),
+        QVERIFY2(sameTexts(story::ShortScriptNeither[i], story::ShortScript[i]) == (i < 5 || i > 7),
                  qPrintable(QString::number(i)));
     // SpecialScript borrows the birthday, the outburst and the closing.
-    QVERIFY(sameTexts(SpecialScript[1], SfcScriptBoy[1]));
-    QVERIFY(sameTexts(SpecialScript[20], SfcScriptBoy[45]));
-    QVERIFY(sameTexts(SpecialScript[38], SfcScriptBoy[46]));
+    QVERIFY(sameTexts(story::SpecialScript[1], story::SfcScriptBoy[1]));
+    QVERIFY(sameTexts(story::SpecialScript[20], story::SfcScriptBoy[45]));
+    QVERIFY(sameTexts(story::SpecialScript[38], story::SfcScriptBoy[46]));
     // The boy's outburst is in the words of ShortScript's scene 8.
-    QVERIFY(sameTexts(SfcScriptBoy[45], ShortScript[8]));
+    QVERIFY(sameTexts(story::SfcScriptBoy[45], story::ShortScript[8]));
 }
 
 void TestScript::nameReplacementTerminates()
@@ -629,7 +629,7 @@ void TestScript::nameReplacementTerminates()
     // "%" appears only in "%s", which is never followed by "s", so no name
     // without "%s" can make a new "%s" and ReplaceName always ends.
     for (const NamedScript &s : AllScripts) {
-        for (const Scene &scene : s.script) {
+        for (const story::Scene &scene : s.script) {
             for (int line = 1; line <= 3; ++line) {
                 const std::string l = lineOf(scene, line);
                 for (std::size_t at = l.find('%'); at != std::string::npos;
@@ -654,7 +654,7 @@ void TestScript::statements()
             QVERIFY2(!s.trimmed().isEmpty(), qPrintable(where));
             QVERIFY2(s.size() <= 41, qPrintable(where));
             QVERIFY2(!s.contains("%s"), qPrintable(where));
-            QVERIFY2(s != text(QuestionnaireOpening), qPrintable(where));
+            QVERIFY2(s != text(story::QuestionnaireOpening), qPrintable(where));
             // Shown in Mes1 as it stands: keep it within the panel.
             QVERIFY2(displayWidth(s) <= 60, qPrintable(where));
             const auto [it, fresh] = owner.emplace(s, where);
@@ -676,7 +676,7 @@ void TestScript::encodableInCodePage932()
     for (const NamedList &l : AllLists)
         for (std::size_t i = 0; i < l.list.size(); ++i)
             texts.emplace_back(QString("%1[%2]").arg(l.name).arg(i), text(l.list[i]));
-    texts.emplace_back("plea", text(QuestionnairePlea));
+    texts.emplace_back("plea", text(story::QuestionnairePlea));
     for (const auto &[where, t] : texts) {
         QByteArray bytes;
         QVERIFY2(encodeCp932(t, &bytes), qPrintable(where + ": " + t));
@@ -688,37 +688,37 @@ void TestScript::encodableInCodePage932()
 
 void TestScript::selectScript()
 {
-    auto is = [](Script got, Script want) {
+    auto is = [](story::Script got, story::Script want) {
         return got.data() == want.data() && got.size() == want.size();
     };
     // SfcMode off: the yes count is ignored, boy and girl read the same script.
     for (int yes : {0, 28, 29, 30, 59, -1}) {
-        QVERIFY(is(SelectScript(false, 0, yes), ShortScript));
-        QVERIFY(is(SelectScript(false, 1, yes), ShortScript));
-        QVERIFY(is(SelectScript(false, -1, yes), ShortScriptNeither));
+        QVERIFY(is(story::SelectScript(false, 0, yes), story::ShortScript));
+        QVERIFY(is(story::SelectScript(false, 1, yes), story::ShortScript));
+        QVERIFY(is(story::SelectScript(false, -1, yes), story::ShortScriptNeither));
     }
     // SfcMode on.
-    QVERIFY(is(SelectScript(true, 0, 29), SpecialScript));
-    QVERIFY(is(SelectScript(true, 0, 28), SfcScriptBoy));
-    QVERIFY(is(SelectScript(true, 0, 30), SfcScriptBoy));
-    QVERIFY(is(SelectScript(true, 0, 0), SfcScriptBoy)); // opening refused after a first viewing
-    QVERIFY(is(SelectScript(true, 0, 60), SfcScriptBoy));
-    QVERIFY(is(SelectScript(true, 1, 29), SfcScriptGirl));
-    QVERIFY(is(SelectScript(true, 1, 0), SfcScriptGirl));
-    QVERIFY(is(SelectScript(true, -1, 29), SfcScriptNeither));
-    QVERIFY(is(SelectScript(true, -1, 0), SfcScriptNeither));
+    QVERIFY(is(story::SelectScript(true, 0, 29), story::SpecialScript));
+    QVERIFY(is(story::SelectScript(true, 0, 28), story::SfcScriptBoy));
+    QVERIFY(is(story::SelectScript(true, 0, 30), story::SfcScriptBoy));
+    QVERIFY(is(story::SelectScript(true, 0, 0), story::SfcScriptBoy)); // opening refused after a first viewing
+    QVERIFY(is(story::SelectScript(true, 0, 60), story::SfcScriptBoy));
+    QVERIFY(is(story::SelectScript(true, 1, 29), story::SfcScriptGirl));
+    QVERIFY(is(story::SelectScript(true, 1, 0), story::SfcScriptGirl));
+    QVERIFY(is(story::SelectScript(true, -1, 29), story::SfcScriptNeither));
+    QVERIFY(is(story::SelectScript(true, -1, 0), story::SfcScriptNeither));
 }
 
 void TestScript::selectStatements()
 {
-    QCOMPARE(SelectStatements(0).data(), StatementsBoy);
-    QCOMPARE(SelectStatements(0).size(), std::size_t(60));
-    QCOMPARE(SelectStatements(1).data(), StatementsGirl);
-    QCOMPARE(SelectStatements(1).size(), std::size_t(59));
-    QCOMPARE(SelectStatements(-1).data(), StatementsNeither);
-    QCOMPARE(SelectStatements(-1).size(), std::size_t(59));
+    QCOMPARE(story::SelectStatements(0).data(), story::StatementsBoy);
+    QCOMPARE(story::SelectStatements(0).size(), std::size_t(60));
+    QCOMPARE(story::SelectStatements(1).data(), story::StatementsGirl);
+    QCOMPARE(story::SelectStatements(1).size(), std::size_t(59));
+    QCOMPARE(story::SelectStatements(-1).data(), story::StatementsNeither);
+    QCOMPARE(story::SelectStatements(-1).size(), std::size_t(59));
     // The special course needs exactly 28 of the boy's 58 statements answered yes.
-    QVERIFY(SpecialCourseYesCount - 1 <= int(SelectStatements(0).size()) - 2);
+    QVERIFY(story::SpecialCourseYesCount - 1 <= int(story::SelectStatements(0).size()) - 2);
 }
 
 void TestScript::kindPredicates()
@@ -731,84 +731,84 @@ void TestScript::kindPredicates()
     };
     for (const auto &[kind, expected] : table) {
         const char control[] = {kind, ',', '1', '2', ',', '3', '4', 0};
-        const Scene scene{"", "", "", control};
-        QCOMPARE(SceneKind(scene), kind);
-        QCOMPARE(HasVoice(scene), expected.first);
-        QCOMPARE(IsQuestion(scene), expected.second);
-        QCOMPARE(IsInstant(scene), kind == '6');
-        QVERIFY(!IsEndMarker(scene));
+        const story::Scene scene{"", "", "", control};
+        QCOMPARE(story::SceneKind(scene), kind);
+        QCOMPARE(story::HasVoice(scene), expected.first);
+        QCOMPARE(story::IsQuestion(scene), expected.second);
+        QCOMPARE(story::IsInstant(scene), kind == '6');
+        QVERIFY(!story::IsEndMarker(scene));
     }
-    const Scene end{"", "", "", ""};
-    QCOMPARE(SceneKind(end), '\0');
-    QVERIFY(IsEndMarker(end));
-    QVERIFY(!HasVoice(end) && !IsQuestion(end) && !IsInstant(end));
+    const story::Scene end{"", "", "", ""};
+    QCOMPARE(story::SceneKind(end), '\0');
+    QVERIFY(story::IsEndMarker(end));
+    QVERIFY(!story::HasVoice(end) && !story::IsQuestion(end) && !story::IsInstant(end));
 }
 
 void TestScript::nextScene()
 {
     // Questions: yes (0) gives AA, every other answer BB.
-    const Scene question{"", "", "", "2,28,10"};
-    QCOMPARE(NextScene(question, 9, 0), 28);
-    QCOMPARE(NextScene(question, 9, 1), 10);
-    QCOMPARE(NextScene(question, 9, 2), 10);
-    QCOMPARE(NextScene(question, 9, -1), 10);
-    QCOMPARE(NextScene(question, 9, 255), 10);
-    const Scene spoken{"", "", "", "3,17,18"};
-    QCOMPARE(NextScene(spoken, 16, 0), 17);
-    QCOMPARE(NextScene(spoken, 16, 1), 18);
-    QCOMPARE(NextScene(spoken, 16, 7), 18);
+    const story::Scene question{"", "", "", "2,28,10"};
+    QCOMPARE(story::NextScene(question, 9, 0), 28);
+    QCOMPARE(story::NextScene(question, 9, 1), 10);
+    QCOMPARE(story::NextScene(question, 9, 2), 10);
+    QCOMPARE(story::NextScene(question, 9, -1), 10);
+    QCOMPARE(story::NextScene(question, 9, 255), 10);
+    const story::Scene spoken{"", "", "", "3,17,18"};
+    QCOMPARE(story::NextScene(spoken, 16, 0), 17);
+    QCOMPARE(story::NextScene(spoken, 16, 1), 18);
+    QCOMPARE(story::NextScene(spoken, 16, 7), 18);
     // Jumps ignore the answer.
-    const Scene jump{"", "", "", "4,23"};
-    const Scene spokenJump{"", "", "", "5,12"};
+    const story::Scene jump{"", "", "", "4,23"};
+    const story::Scene spokenJump{"", "", "", "5,12"};
     for (int answer : {0, 1, 5}) {
-        QCOMPARE(NextScene(jump, 3, answer), 23);
-        QCOMPARE(NextScene(spokenJump, 37, answer), 12);
+        QCOMPARE(story::NextScene(jump, 3, answer), 23);
+        QCOMPARE(story::NextScene(spokenJump, 37, answer), 12);
     }
     // The separators are never examined: targets come from fixed positions.
-    const Scene oddSeparators{"", "", "", "2;45/67"};
-    QCOMPARE(NextScene(oddSeparators, 0, 0), 45);
-    QCOMPARE(NextScene(oddSeparators, 0, 1), 67);
-    QCOMPARE(ControlTarget(oddSeparators, FirstTargetPosition), 45);
-    QCOMPARE(ControlTarget(oddSeparators, SecondTargetPosition), 67);
+    const story::Scene oddSeparators{"", "", "", "2;45/67"};
+    QCOMPARE(story::NextScene(oddSeparators, 0, 0), 45);
+    QCOMPARE(story::NextScene(oddSeparators, 0, 1), 67);
+    QCOMPARE(story::ControlTarget(oddSeparators, story::FirstTargetPosition), 45);
+    QCOMPARE(story::ControlTarget(oddSeparators, story::SecondTargetPosition), 67);
     // Everything else goes on to index + 1, whatever the answer.
     for (const char *control : {"0", "1", "6", "7", "x"}) {
-        const Scene scene{"", "", "", control};
-        QCOMPARE(NextScene(scene, 4, 0), 5);
-        QCOMPARE(NextScene(scene, 4, 1), 5);
+        const story::Scene scene{"", "", "", control};
+        QCOMPARE(story::NextScene(scene, 4, 0), 5);
+        QCOMPARE(story::NextScene(scene, 4, 1), 5);
     }
     // Against the branch tables of the design.
-    QCOMPARE(NextScene(SfcScriptBoy[9], 9, 0), 28);
-    QCOMPARE(NextScene(SfcScriptBoy[9], 9, 1), 10);
-    QCOMPARE(NextScene(SfcScriptBoy[27], 27, 0), 32);
-    QCOMPARE(NextScene(SfcScriptGirl[27], 27, 0), 33);
-    QCOMPARE(NextScene(SpecialScript[26], 26, 0), 27);
-    QCOMPARE(NextScene(SpecialScript[26], 26, 1), 31);
-    QCOMPARE(NextScene(SpecialScript[37], 37, 0), 12);
-    QCOMPARE(NextScene(ShortScript[4], 4, 1), 5);
+    QCOMPARE(story::NextScene(story::SfcScriptBoy[9], 9, 0), 28);
+    QCOMPARE(story::NextScene(story::SfcScriptBoy[9], 9, 1), 10);
+    QCOMPARE(story::NextScene(story::SfcScriptBoy[27], 27, 0), 32);
+    QCOMPARE(story::NextScene(story::SfcScriptGirl[27], 27, 0), 33);
+    QCOMPARE(story::NextScene(story::SpecialScript[26], 26, 0), 27);
+    QCOMPARE(story::NextScene(story::SpecialScript[26], 26, 1), 31);
+    QCOMPARE(story::NextScene(story::SpecialScript[37], 37, 0), 12);
+    QCOMPARE(story::NextScene(story::ShortScript[4], 4, 1), 5);
 }
 
 void TestScript::replaceName()
 {
-    QCOMPARE(ReplaceName("%s「%sと%s！", "ゆうしゃ"), QString("ゆうしゃ「ゆうしゃとゆうしゃ！"));
-    QCOMPARE(ReplaceName("王「%sよ！   ", "ロト"), QString("王「ロトよ！   "));
-    QCOMPARE(ReplaceName("%s%s", "ab"), QString("abab"));
+    QCOMPARE(story::ReplaceName("%s「%sと%s！", "ゆうしゃ"), QString("ゆうしゃ「ゆうしゃとゆうしゃ！"));
+    QCOMPARE(story::ReplaceName("王「%sよ！   ", "ロト"), QString("王「ロトよ！   "));
+    QCOMPARE(story::ReplaceName("%s%s", "ab"), QString("abab"));
     // An empty name removes every placeholder.
-    QCOMPARE(ReplaceName("それは %s の　あさ。%s", ""), QString("それは  の　あさ。"));
-    QCOMPARE(ReplaceName("%s", ""), QString());
+    QCOMPARE(story::ReplaceName("それは %s の　あさ。%s", ""), QString("それは  の　あさ。"));
+    QCOMPARE(story::ReplaceName("%s", ""), QString());
     // No placeholder: unchanged; a lone "%" or "s" is no placeholder.
-    QCOMPARE(ReplaceName("なにもなし 100% s", "x"), QString("なにもなし 100% s"));
-    QCOMPARE(ReplaceName(QString(), "x"), QString());
+    QCOMPARE(story::ReplaceName("なにもなし 100% s", "x"), QString("なにもなし 100% s"));
+    QCOMPARE(story::ReplaceName(QString(), "x"), QString());
     // The search restarts from the start after each replacement: a name that
     // completes a new "%s" with the text after it is replaced again.
-    QCOMPARE(ReplaceName("%ss", "%"), QString("%"));
-    QCOMPARE(ReplaceName("a%s%s", "b%"), QString("ab%b%"));
+    QCOMPARE(story::ReplaceName("%ss", "%"), QString("%"));
+    QCOMPARE(story::ReplaceName("a%s%s", "b%"), QString("ab%b%"));
     // Every line of every script, with a name of the maximum 14 bytes.
     const QString name = "ＡＢＣＤＥＦＧ";
     for (const NamedScript &s : AllScripts)
-        for (const Scene &scene : s.script)
+        for (const story::Scene &scene : s.script)
             for (int line = 1; line <= 3; ++line) {
                 const QString l = text(lineOf(scene, line));
-                const QString shown = ReplaceName(l, name);
+                const QString shown = story::ReplaceName(l, name);
                 QVERIFY(!shown.contains("%s"));
                 QCOMPARE(shown.size(), l.size() + l.count("%s") * (name.size() - 2));
             }

@@ -180,7 +180,7 @@ private Q_SLOTS:
     {
         QFETCH(int, natural);
         QFETCH(QList<int>, widths);
-        QCOMPARE(RevealWidths(natural), widths);
+        QCOMPARE(story::RevealWidths(natural), widths);
     }
 
     void nameInALine_data()
@@ -274,7 +274,7 @@ private Q_SLOTS:
         // The questionnaire, with TORVAM1 from its first statement to its end.
         QCOMPARE(asked.size(), 59 + 1);
         for (int i = 0; i < 59; ++i) {
-            QCOMPARE(asked[i].mes1, QString::fromUtf8(StatementsBoy[i]));
+            QCOMPARE(asked[i].mes1, QString::fromUtf8(story::StatementsBoy[i]));
             QCOMPARE(asked[i].mes2, QString());
         }
         QCOMPARE(asked[0].music, (QStringList{Open1, Play1}));
@@ -283,13 +283,13 @@ private Q_SLOTS:
 
         // TORVAM2 from scene 3 on; the question at scene 9 is asked with it.
         const QStringList questionnaire{Open1, Play1, Seek1, Play1, Stop1, Close1};
-        QCOMPARE(steps[0].mes1, shown(SfcScriptBoy[0].Line1));
-        QCOMPARE(steps[2].mes1, shown(SfcScriptBoy[2].Line1));
+        QCOMPARE(steps[0].mes1, shown(story::SfcScriptBoy[0].Line1));
+        QCOMPARE(steps[2].mes1, shown(story::SfcScriptBoy[2].Line1));
         QCOMPARE(steps[2].music, questionnaire);
-        QCOMPARE(steps[3].mes1, shown(SfcScriptBoy[3].Line1));
+        QCOMPARE(steps[3].mes1, shown(story::SfcScriptBoy[3].Line1));
         QCOMPARE(steps[3].music, questionnaire + Story2Start);
-        QCOMPARE(asked[59].mes1, shown(SfcScriptBoy[9].Line1));
-        QCOMPARE(steps[9].mes1, shown(SfcScriptBoy[28].Line1));
+        QCOMPARE(asked[59].mes1, shown(story::SfcScriptBoy[9].Line1));
+        QCOMPARE(steps[9].mes1, shown(story::SfcScriptBoy[28].Line1));
         QCOMPARE(fakes().music.commands, questionnaire + Story2Whole);
 
         // "DO" at every step and after the name and the questionnaire, the
@@ -298,7 +298,7 @@ private Q_SLOTS:
         for (int scene : route) {
             if (scene != 0)
                 sounds.append("DO");
-            if (HasVoice(SfcScriptBoy[scene]))
+            if (story::HasVoice(story::SfcScriptBoy[scene]))
                 sounds << "RA"
                        << "";
         }
@@ -317,7 +317,7 @@ private Q_SLOTS:
         QCOMPARE(sleeps.mid(0, opening.size()), opening);
         QVERIFY(sleeps.size() > opening.size());
         for (int i = opening.size(); i < sleeps.size(); ++i)
-            QCOMPARE(sleeps[i], RevealPassMs);
+            QCOMPARE(sleeps[i], story::RevealPassMs);
         QCOMPARE(Form2->Label4->Caption(), QStringLiteral("TORVA"));
         QCOMPARE(Form2->Label4->FontColor(), clr::Black);
 
@@ -352,12 +352,12 @@ private Q_SLOTS:
         Form2->ShowModal();
         QVERIFY(!Form2->isVisible());
 
-        const QString opening = QString::fromUtf8(QuestionnaireOpening);
-        const QString plea = QString::fromUtf8(QuestionnairePlea);
+        const QString opening = QString::fromUtf8(story::QuestionnaireOpening);
+        const QString plea = QString::fromUtf8(story::QuestionnairePlea);
         if (hintShown) {
             QCOMPARE(asked.size(), 1);
             QCOMPARE(Form2->YesCount, 0);
-            QCOMPARE(firstScene, shown(SfcScriptBoy[1].Line1));
+            QCOMPARE(firstScene, shown(story::SfcScriptBoy[1].Line1));
             QCOMPARE(musicAfterFirstStep, (QStringList{Open1, Play1, Stop1, Close1}));
             QCOMPARE(fakes().music.commands, musicAfterFirstStep);
         } else {
@@ -368,10 +368,10 @@ private Q_SLOTS:
             QCOMPARE(asked[1].mes2, plea);
             QCOMPARE(asked[2].mes1, opening);
             QCOMPARE(asked[2].mes2, plea);
-            QCOMPARE(asked[3].mes1, QString::fromUtf8(StatementsBoy[1]));
+            QCOMPARE(asked[3].mes1, QString::fromUtf8(story::StatementsBoy[1]));
             QCOMPARE(asked[3].mes2, QString());
             QCOMPARE(Form2->YesCount, 59);
-            QCOMPARE(firstScene, shown(SfcScriptBoy[0].Line1));
+            QCOMPARE(firstScene, shown(story::SfcScriptBoy[0].Line1));
         }
     }
 
@@ -416,7 +416,7 @@ private Q_SLOTS:
                 QCOMPARE(finalWidths[i], natural[i] / 16 * 16);
                 passes += natural[i] / 16 + 1;
             }
-            QCOMPARE(sleeps, QList<int>(passes, RevealPassMs));
+            QCOMPARE(sleeps, QList<int>(passes, story::RevealPassMs));
             QCOMPARE(sounds, (QStringList{"DO", "RA", ""}));
         }
     }
@@ -440,7 +440,7 @@ private Q_SLOTS:
             leave();
         };
         Form2->ShowModal();
-        QCOMPARE(scene, shown(ShortScript[1].Line1));
+        QCOMPARE(scene, shown(story::ShortScript[1].Line1));
     }
 
     void inputDuringAStepIsDropped()
@@ -470,8 +470,8 @@ private Q_SLOTS:
         };
         Form2->ShowModal();
         platform::services().clock = fakeClock;
-        QCOMPARE(afterStep, shown(ShortScript[1].Line1));
-        QCOMPARE(afterNextClick, shown(ShortScript[2].Line1));
+        QCOMPARE(afterStep, shown(story::ShortScript[1].Line1));
+        QCOMPARE(afterNextClick, shown(story::ShortScript[2].Line1));
     }
 
     void waysOut_data()

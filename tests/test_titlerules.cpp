@@ -24,7 +24,7 @@ private Q_SLOTS:
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(bool, inside);
-        QCOMPARE(title::ReleaseInside(x, y, 121, 25), inside);
+        QCOMPARE(game::ReleaseInside(x, y, 121, 25), inside);
     }
 
     void timeLimit_data()
@@ -55,7 +55,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, parameters);
         QFETCH(int, timeLimit);
-        QCOMPARE(title::TimeLimitFromParameters(parameters, 10), timeLimit);
+        QCOMPARE(game::TimeLimitFromParameters(parameters, 10), timeLimit);
     }
 };
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kDefaultSeconds = 10;
+constexpr int DefaultSeconds = 10;
 
 struct Notice : platform::MciNotifyTarget {
     int code = 0;
@@ -87,7 +87,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     platform::initResources();
     QStringList items = app.arguments().mid(1);
-    int seconds = kDefaultSeconds;
+    int seconds = DefaultSeconds;
     if (items.size() >= 2 && items[0] == QStringLiteral("--seconds")) {
         seconds = std::max(1, items[1].toInt());
         items = items.mid(2);

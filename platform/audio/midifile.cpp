@@ -8,15 +8,15 @@ namespace platform::audio {
 
 namespace {
 
-constexpr std::uint8_t kMeta = 0xFF;
-constexpr std::uint8_t kSysEx = 0xF0;
-constexpr std::uint8_t kSysExEscape = 0xF7;
-constexpr std::uint8_t kMetaEndOfTrack = 0x2F;
-constexpr std::uint8_t kMetaTempo = 0x51;
-constexpr std::uint32_t kDefaultTempo = 500000; // microseconds per quarter note
-constexpr int kHeaderSize = 6;
-constexpr int kChunkHeader = 8;
-constexpr std::int64_t kMicrosPerSecond = 1000000;
+constexpr std::uint8_t Meta = 0xFF;
+constexpr std::uint8_t SysEx = 0xF0;
+constexpr std::uint8_t SysExEscape = 0xF7;
+constexpr std::uint8_t MetaEndOfTrack = 0x2F;
+constexpr std::uint8_t MetaTempo = 0x51;
+constexpr std::uint32_t DefaultTempo = 500000; // microseconds per quarter note
+constexpr int HeaderSize = 6;
+constexpr int ChunkHeader = 8;
+constexpr std::int64_t MicrosPerSecond = 1000000;
 
 struct TimedEvent {
     std::uint64_t tick = 0;
@@ -92,30 +92,30 @@ std::uint64_t readTrack(Reader in, std::vector<TimedEvent> &out)
             in.byte(status);
         }
 
-        if (status == kMeta) {
+        if (status == Meta) {
             running = 0;
             std::uint8_t type;
             std::uint32_t length;
             std::vector<std::uint8_t> body;
             if (!in.byte(type) || !in.varLen(length) || !in.take(length, body))
                 break;
-            if (type == kMetaEndOfTrack)
+            if (type == MetaEndOfTrack)
                 return tick;
-            if (type == kMetaTempo && body.size() >= 3) {
+            if (type == MetaTempo && body.size() >= 3) {
                 TimedEvent tempo{tick, true, 0, {}};
                 tempo.tempo = (std::uint32_t(body[0]) << 16) | (body[1] << 8) | body[2];
                 if (tempo.tempo > 0)
                     out.push_back(std::move(tempo));
             }
-        } else if (status == kSysEx || status == kSysExEscape) {
+        } else if (status == SysEx || status == SysExEscape) {
             running = 0;
             std::uint32_t length;
-            TimedEvent sysex{tick, false, 0, {kSysEx}};
+            TimedEvent sysex{tick, false, 0, {SysEx}};
             if (!in.varLen(length) || !in.take(length, sysex.bytes))
                 break;
-            if (!sysex.bytes.empty() && sysex.bytes.back() == kSysExEscape)
+            if (!sysex.bytes.empty() && sysex.bytes.back() == SysExEscape)
                 sysex.bytes.pop_back();
-            if (status == kSysEx)
+            if (status == SysEx)
                 out.push_back(std::move(sysex));
         } else if (status >= 0xF0) {
             break; // not allowed in a file
@@ -146,20 +146,20 @@ std::optional<MidiSong> parseMidi(const QByteArray &bytes)
 {
     const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
     const std::size_t size = bytes.size();
-    if (size < kChunkHeader + kHeaderSize || !bytes.startsWith("MThd"))
+    if (size < ChunkHeader + HeaderSize || !bytes.startsWith("MThd"))
         return std::nullopt;
     const std::uint32_t headerLength = be32(data + 4);
-    if (headerLength < kHeaderSize)
+    if (headerLength < HeaderSize)
         return std::nullopt;
-    const std::uint16_t division = be16(data + kChunkHeader + 4);
+    const std::uint16_t division = be16(data + ChunkHeader + 4);
     if (division == 0)
         return std::nullopt;
 
     std::vector<TimedEvent> events;
     std::uint64_t endTick = 0;
     bool anyTrack = false;
-    for (std::size_t pos = kChunkHeader + std::size_t(headerLength); pos + kChunkHeader <= size;) {
-        const std::size_t body = pos + kChunkHeader;
+    for (std::size_t pos = ChunkHeader + std::size_t(headerLength); pos + ChunkHeader <= size;) {
+        const std::size_t body = pos + ChunkHeader;
         const std::size_t length = std::min<std::size_t>(be32(data + pos + 4), size - body);
         if (bytes.mid(qsizetype(pos), 4) == "MTrk") {
             anyTrack = true;
@@ -181,13 +181,13 @@ std::optional<MidiSong> parseMidi(const QByteArray &bytes)
     const bool smpte = division & 0x8000;
     std::uint64_t baseTick = 0;
     std::int64_t baseMicros = 0;
-    std::uint32_t tempo = kDefaultTempo;
+    std::uint32_t tempo = DefaultTempo;
     auto micros = [&](std::uint64_t tick) -> std::int64_t {
         if (smpte) {
             const int fps = -std::int8_t(division >> 8);
             const double framesPerSecond = fps == 29 ? 29.97 : fps;
             const int ticksPerFrame = division & 0xFF;
-            return std::int64_t(double(tick) * kMicrosPerSecond /
+            return std::int64_t(double(tick) * MicrosPerSecond /
                                 (framesPerSecond * std::max(ticksPerFrame, 1)));
         }
         return baseMicros + std::int64_t((tick - baseTick) * tempo / division);

@@ -17,9 +17,9 @@ namespace platform::audio {
 
 namespace {
 
-constexpr int kScratchFrames = 4096;
-constexpr std::int64_t kMicrosPerSecond = 1000000;
-constexpr int kAllChannels = -1;
+constexpr int ScratchFrames = 4096;
+constexpr std::int64_t MicrosPerSecond = 1000000;
+constexpr int AllChannels = -1;
 
 // Splits at blanks; a double-quoted part is one word.
 QStringList words(const QString &command)
@@ -83,13 +83,13 @@ std::optional<MusicCommand> parseMusicCommand(const QString &command)
 }
 
 Sequencer::Sequencer(int rate, std::function<void(std::uint64_t)> ended)
-    : rate_(rate), ended_(std::move(ended)), scratch_(kScratchFrames * AudioOutput::kChannels)
+    : rate_(rate), ended_(std::move(ended)), scratch_(ScratchFrames * AudioOutput::Channels)
 {
 }
 
 std::int64_t Sequencer::frameOf(std::int64_t micros) const
 {
-    return micros * rate_ / kMicrosPerSecond;
+    return micros * rate_ / MicrosPerSecond;
 }
 
 void Sequencer::load(std::shared_ptr<const MidiSong> song)
@@ -124,7 +124,7 @@ void Sequencer::pause()
     playing_ = false;
     sounding_ = false;
     if (synth_)
-        fluid_synth_all_sounds_off(synth_, kAllChannels);
+        fluid_synth_all_sounds_off(synth_, AllChannels);
 }
 
 void Sequencer::seek(bool toEnd)
@@ -134,7 +134,7 @@ void Sequencer::seek(bool toEnd)
     playing_ = false;
     // Notes still held are let go; their release may ring on.
     if (synth_)
-        fluid_synth_all_notes_off(synth_, kAllChannels);
+        fluid_synth_all_notes_off(synth_, AllChannels);
     next_ = toEnd ? song_->events.size() : 0;
     position_ = toEnd ? end_ : 0;
 }
@@ -145,7 +145,7 @@ void Sequencer::render(float *out, int frames)
         return; // the synthesiser is left idle
     int done = 0;
     while (done < frames) {
-        std::int64_t chunk = std::min(frames - done, kScratchFrames);
+        std::int64_t chunk = std::min(frames - done, ScratchFrames);
         if (playing_) {
             const auto &events = song_->events;
             while (next_ < events.size() && frameOf(events[next_].micros) <= position_)
@@ -163,10 +163,10 @@ void Sequencer::render(float *out, int frames)
         }
         if (synth_) {
             float *buffer = scratch_.data();
-            fluid_synth_write_float(synth_, int(chunk), buffer, 0, AudioOutput::kChannels, buffer,
-                                    1, AudioOutput::kChannels);
-            float *target = out + std::size_t(done) * AudioOutput::kChannels;
-            for (std::int64_t i = 0; i < chunk * AudioOutput::kChannels; ++i)
+            fluid_synth_write_float(synth_, int(chunk), buffer, 0, AudioOutput::Channels, buffer,
+                                    1, AudioOutput::Channels);
+            float *target = out + std::size_t(done) * AudioOutput::Channels;
+            for (std::int64_t i = 0; i < chunk * AudioOutput::Channels; ++i)
                 target[i] += buffer[i];
         }
         done += int(chunk);
@@ -390,16 +390,16 @@ bool FluidMusic::ensureSynth()
     if (synthTried_)
         return synth_ != nullptr;
     synthTried_ = true;
-    const QByteArray fromEnvironment = qgetenv(kSoundFontVariable);
+    const QByteArray fromEnvironment = qgetenv(SoundFontVariable);
     const QByteArray path =
-        fromEnvironment.isEmpty() ? QByteArray(kDefaultSoundFont) : fromEnvironment;
+        fromEnvironment.isEmpty() ? QByteArray(DefaultSoundFont) : fromEnvironment;
     if (!QFileInfo::exists(QFile::decodeName(path)) || !fluid_is_soundfont(path.constData())) {
         std::fprintf(stderr, "TORVA: no soundfont at %s, the music is silent\n", path.constData());
         return false;
     }
     settings_ = new_fluid_settings();
     fluid_settings_setnum(settings_, "synth.sample-rate", output_.sampleRate());
-    fluid_settings_setnum(settings_, "synth.gain", kSynthGain);
+    fluid_settings_setnum(settings_, "synth.gain", SynthGain);
     // Only the instruments a piece selects are read from the soundfont, not
     // all of its 140 MB of samples.
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);

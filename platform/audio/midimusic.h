@@ -77,11 +77,11 @@ namespace platform {
 // the same way with or without sound.
 class FluidMusic : public Music {
 public:
-    static constexpr const char *kDefaultSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
-    static constexpr const char *kSoundFontVariable = "TORVA_SOUNDFONT";
+    static constexpr const char *DefaultSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+    static constexpr const char *SoundFontVariable = "TORVA_SOUNDFONT";
     // Three times the synthesiser's own default (0.2): the pieces then sit
-    // within a few dB of the story's voice (AudioOutput::kWaveGain).
-    static constexpr double kSynthGain = 0.6;
+    // within a few dB of the story's voice (AudioOutput::WaveGain).
+    static constexpr double SynthGain = 0.6;
 
     explicit FluidMusic(audio::AudioOutput &output = audio::AudioOutput::shared());
     ~FluidMusic() override;

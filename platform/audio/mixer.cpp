@@ -12,7 +12,7 @@ namespace platform::audio {
 
 namespace {
 
-const char *const kAppName = "TORVA";
+const char *const AppName = "TORVA";
 
 void closeSharedOutput()
 {
@@ -46,17 +46,17 @@ bool AudioOutput::ensureOpen()
     state_ = State::Failed;
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kAppName);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, AppName);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "TORVA: no sound output, playing silently (SDL audio: %s)\n",
                      SDL_GetError());
         return false;
     }
     SDL_AudioSpec want{};
-    want.freq = kPreferredRate;
+    want.freq = PreferredRate;
     want.format = AUDIO_F32SYS;
-    want.channels = kChannels;
-    want.samples = kBufferFrames;
+    want.channels = Channels;
+    want.samples = BufferFrames;
     want.callback = &AudioOutput::callback;
     want.userdata = this;
     SDL_AudioSpec have{};
@@ -195,10 +195,10 @@ void AudioOutput::detachMusicSource(MusicSource *source)
 void AudioOutput::callback(void *self, std::uint8_t *stream, int bytes)
 {
     auto *out = reinterpret_cast<float *>(stream);
-    const int frames = bytes / int(sizeof(float) * kChannels);
-    std::fill(out, out + frames * kChannels, 0.0f);
+    const int frames = bytes / int(sizeof(float) * Channels);
+    std::fill(out, out + frames * Channels, 0.0f);
     static_cast<AudioOutput *>(self)->mix(out, frames);
-    for (int i = 0; i < frames * kChannels; ++i)
+    for (int i = 0; i < frames * Channels; ++i)
         out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
@@ -221,9 +221,9 @@ void AudioOutput::mixWave(float *out, int frames)
                 break;
             wavePos_ = 0;
         }
-        const float value = samples[wavePos_++] * kWaveGain;
-        out[i * kChannels] += value;
-        out[i * kChannels + 1] += value;
+        const float value = samples[wavePos_++] * WaveGain;
+        out[i * Channels] += value;
+        out[i * Channels + 1] += value;
     }
     if (wavePos_ >= samples.size() && (!waveLoop_ || samples.empty())) {
         wave_.reset();

@@ -30,14 +30,14 @@ public:
 
 class AudioOutput {
 public:
-    static constexpr int kPreferredRate = 44100;
-    static constexpr int kChannels = 2;
+    static constexpr int PreferredRate = 44100;
+    static constexpr int Channels = 2;
     // 512 frames at 44.1 kHz are about 12 ms, so a sound starts at once.
-    static constexpr int kBufferFrames = 512;
+    static constexpr int BufferFrames = 512;
     // The wave channel is turned down a little so that a voice looping over
     // the loudest bars of the music still stays below full scale; the music
-    // is turned up to meet it (FluidMusic::kSynthGain).
-    static constexpr float kWaveGain = 0.6f;
+    // is turned up to meet it (FluidMusic::SynthGain).
+    static constexpr float WaveGain = 0.6f;
 
     AudioOutput() = default;
     ~AudioOutput();
@@ -93,7 +93,7 @@ private:
 
     State state_ = State::Unopened;
     std::uint32_t device_ = 0;
-    int rate_ = kPreferredRate;
+    int rate_ = PreferredRate;
 
     std::mutex mutex_;
     std::condition_variable waveEnded_;

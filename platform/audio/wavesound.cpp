@@ -12,12 +12,12 @@ namespace platform::audio {
 
 namespace {
 
-constexpr quint16 kFormatPcm = 1;
-constexpr quint16 kFormatExtensible = 0xFFFE;
-constexpr float kByteMidpoint = 128.0f;
-constexpr float kShortScale = 32768.0f;
-constexpr int kFmtMinSize = 16;
-constexpr int kChunkHeader = 8;
+constexpr quint16 FormatPcm = 1;
+constexpr quint16 FormatExtensible = 0xFFFE;
+constexpr float ByteMidpoint = 128.0f;
+constexpr float ShortScale = 32768.0f;
+constexpr int FmtMinSize = 16;
+constexpr int ChunkHeader = 8;
 
 quint16 le16(const char *p)
 {
@@ -41,12 +41,12 @@ std::optional<PcmWave> decodeWav(const QByteArray &bytes)
     int format = 0, channels = 0, rate = 0, bits = 0;
     const char *pcm = nullptr;
     qsizetype pcmBytes = 0;
-    for (qsizetype pos = 12; pos + kChunkHeader <= size;) {
+    for (qsizetype pos = 12; pos + ChunkHeader <= size;) {
         const QByteArray id = bytes.mid(pos, 4);
         const qsizetype length = le32(data + pos + 4);
-        const qsizetype body = pos + kChunkHeader;
+        const qsizetype body = pos + ChunkHeader;
         const qsizetype available = std::min(length, size - body);
-        if (id == "fmt " && available >= kFmtMinSize) {
+        if (id == "fmt " && available >= FmtMinSize) {
             format = le16(data + body);
             channels = le16(data + body + 2);
             rate = int(le32(data + body + 4));
@@ -57,7 +57,7 @@ std::optional<PcmWave> decodeWav(const QByteArray &bytes)
         }
         pos = body + length + (length & 1);
     }
-    const bool pcmFormat = format == kFormatPcm || format == kFormatExtensible;
+    const bool pcmFormat = format == FormatPcm || format == FormatExtensible;
     if (!pcm || !pcmFormat || channels < 1 || rate < 1 || (bits != 8 && bits != 16))
         return std::nullopt;
 
@@ -68,8 +68,8 @@ std::optional<PcmWave> decodeWav(const QByteArray &bytes)
     const qsizetype count = pcmBytes / bytesPerFrame * channels;
     wave.samples.resize(count);
     for (qsizetype i = 0; i < count; ++i) {
-        wave.samples[i] = bits == 8 ? (quint8(pcm[i]) - kByteMidpoint) / kByteMidpoint
-                                    : qFromLittleEndian<qint16>(pcm + 2 * i) / kShortScale;
+        wave.samples[i] = bits == 8 ? (quint8(pcm[i]) - ByteMidpoint) / ByteMidpoint
+                                    : qFromLittleEndian<qint16>(pcm + 2 * i) / ShortScale;
     }
     return wave;
 }
@@ -106,10 +106,10 @@ namespace platform {
 
 namespace {
 
-const char *const kCriticalStop = "CRITICAL";
+const char *const CriticalStop = "CRITICAL";
 // How much longer than its length a synchronous sound may take before the
 // caller is let go anyway (the device may have stalled).
-constexpr int kSyncSlackMs = 500;
+constexpr int SyncSlackMs = 500;
 
 QString resourcePath(const QString &key)
 {
@@ -147,7 +147,7 @@ void SdlSound::playSound(const QString &name, unsigned flags)
     // but the caller keeps its pace.
     const int ms = int(samples->size() * 1000 / output_.sampleRate());
     if (output_.isOpen())
-        output_.waitWave(id, std::chrono::milliseconds(ms + kSyncSlackMs));
+        output_.waitWave(id, std::chrono::milliseconds(ms + SyncSlackMs));
     const qint64 left = ms - clock.elapsed();
     if (left > 0)
         QThread::msleep(std::uint32_t(left));
@@ -156,7 +156,7 @@ void SdlSound::playSound(const QString &name, unsigned flags)
 void SdlSound::messageBeep(unsigned type)
 {
     if (type == MB_ICONHAND)
-        playSound(QString::fromLatin1(kCriticalStop), SND_ASYNC | SND_NODEFAULT);
+        playSound(QString::fromLatin1(CriticalStop), SND_ASYNC | SND_NODEFAULT);
 }
 
 bool SdlSound::registerSound(const QString &name, const QByteArray &wav)
