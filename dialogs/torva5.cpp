@@ -59,7 +59,7 @@ void TForm5::FormShow()
     PlayerSex = choicerules::FirstChoice;
     Image1->setTop(choicerules::pointerTop(PlayerSex));
     const QPoint at =
-        choicerules::placement(platform::services().screen->size(), QSize(Width(), Height()));
+        choicerules::placement(platform::services().screen->size(), frameGeometry().size());
     move(at);
     Decided = false;
     Image1->Show();

@@ -47,7 +47,7 @@ void TForm6::FormShow()
     Answer = choicerules::FirstChoice;
     Image1->setTop(choicerules::pointerTop(Answer));
     const QPoint at =
-        choicerules::placement(platform::services().screen->size(), QSize(Width(), Height()));
+        choicerules::placement(platform::services().screen->size(), frameGeometry().size());
     move(at);
     Decided = false;
     Image1->Show();

@@ -127,68 +127,32 @@ public:
     void setCaption(const QString &caption);
     // Sized to its text (the default) or fixed.
     void setAutoSize(bool autoSize);
+    // The classic alignments beside Qt's own; a right-justified auto-sized
+    // label keeps its right edge.
+    using QLabel::setAlignment;
     void setAlignment(TAlignment alignment);
-    void setFont(const QFont &font);
     void setFontColor(const QColor &color);
     QColor FontColor() const;
     // Background colour; a transparent label shows its parent through.
     void setColor(const QColor &color);
     void setTransparent(bool transparent);
 
-    // The size an auto-sized label takes from its text is settled before it
-    // is read here; see fitToText.
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    int Width() const { return width(); }
-    int Height() const { return height(); }
-    int x() const { return settled().QLabel::x(); }
-    int y() const { return settled().QLabel::y(); }
-    int width() const { return settled().QLabel::width(); }
-    int height() const { return settled().QLabel::height(); }
-    QSize size() const { return settled().QLabel::size(); }
-    QPoint pos() const { return settled().QLabel::pos(); }
-    QRect rect() const { return settled().QLabel::rect(); }
-    const QRect &geometry() const { return settled().QLabel::geometry(); }
-    void setLeft(int left) { settle(), TControl<QLabel>::setLeft(left); }
-    void setTop(int top) { settle(), TControl<QLabel>::setTop(top); }
-    void setWidth(int width) { settle(), TControl<QLabel>::setWidth(width); }
-    void setHeight(int height) { settle(), TControl<QLabel>::setHeight(height); }
-    void setBounds(int left, int top, int width, int height)
-    {
-        settle(), TControl<QLabel>::setBounds(left, top, width, height);
-    }
-    void setGeometry(int left, int top, int width, int height)
-    {
-        settle(), QLabel::setGeometry(left, top, width, height);
-    }
-    void setGeometry(const QRect &rect) { settle(), QLabel::setGeometry(rect); }
-    void move(int left, int top) { settle(), QLabel::move(left, top); }
-    void move(const QPoint &point) { settle(), QLabel::move(point); }
-    void resize(int width, int height) { settle(), QLabel::resize(width, height); }
-    void resize(const QSize &size) { settle(), QLabel::resize(size); }
-    // Takes the size of the text now if that was left for later.
-    void settle();
+    // An auto-sized label's size is that of its text in its font.
+    QSize sizeHint() const override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
+    // A new font fits the label to its text again.
+    void changeEvent(QEvent *event) override;
 
 private:
     void fitToText();
-    void fitNow();
-    bool covered() const;
-    const TLabel &settled() const
-    {
-        const_cast<TLabel *>(this)->settle();
-        return *this;
-    }
-    bool fitPending_ = false;
+    QSize textSize() const;
     bool autoSize_ = true;
-    TAlignment alignment_ = taLeftJustify;
-    bool measured_ = false;
-    QString measuredText_;
-    QFont measuredFont_;
-    QSize measuredSize_;
+    // The text last measured and its size.
+    mutable bool measured_ = false;
+    mutable QString measuredText_;
+    mutable QFont measuredFont_;
+    mutable QSize measuredSize_;
 };
 
 class TPanel : public TControl<QWidget> {
@@ -205,12 +169,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void uncover();
     QString caption_;
     TBevelCut bevelOuter_ = bvRaised;
     TBevelCut bevelInner_ = bvNone;
@@ -253,7 +213,6 @@ public:
     explicit TCheckBox(QWidget *parent);
 
     bool Checked() const { return isChecked(); }
-    void setChecked(bool checked) { QCheckBox::setChecked(checked); }
     bool Visible() const { return !isHidden(); }
 };
 
@@ -262,7 +221,6 @@ public:
     explicit TEdit(QWidget *parent);
 
     QString Text() const { return text(); }
-    void setText(const QString &text) { QLineEdit::setText(text); }
     TNotifyEvent OnChange;
 };
 

@@ -297,8 +297,8 @@ private Q_SLOTS:
             shownAt = QPoint(form.Left(), form.Top());
             gesture(b, QStringLiteral("return"));
         });
-        QCOMPARE(b.form->Width(), 104);
-        QCOMPARE(b.form->Height(), 91);
+        QCOMPARE(b.form->OuterWidth(), 104);
+        QCOMPARE(b.form->OuterHeight(), 91);
         QCOMPARE(shownAt, topLeft);
     }
 

@@ -48,7 +48,7 @@ private Q_SLOTS:
     static void leaveRound()
     {
         Form1->Timer1->setEnabled(false);
-        Form1->setEnabled(true);
+        Form1->setTakesInput(true);
         Form1->Panel2->Show();
     }
 
