@@ -252,14 +252,14 @@ void TImage::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------- TCheckBox
 
-TCheckBox::TCheckBox(QWidget *parent) : QCheckBox(parent)
+TCheckBox::TCheckBox(QWidget *parent) : TVisibility<QCheckBox>(parent)
 {
     setCursor(Qt::ArrowCursor);
 }
 
 // ---------------------------------------------------------------- TEdit
 
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+TEdit::TEdit(QWidget *parent) : TVisibility<QLineEdit>(parent)
 {
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
@@ -269,7 +269,7 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 
 // ---------------------------------------------------------------- TButton
 
-TButton::TButton(QWidget *parent) : QPushButton(parent)
+TButton::TButton(QWidget *parent) : TVisibility<QPushButton>(parent)
 {
     setCursor(Qt::ArrowCursor);
     setAutoDefault(false);

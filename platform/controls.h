@@ -42,14 +42,25 @@ inline const QColor Green{0, 128, 0};
 
 TMouseButton toMouseButton(Qt::MouseButton button);
 
+// One vocabulary for visibility on every control and form: Visible() is the
+// control's own flag, shown or hidden, whether or not its parent is on screen.
+template <class Base> class TVisibility : public Base {
+public:
+    using Base::Base;
+
+    bool Visible() const { return !this->isHidden(); }
+    void Show() { this->setVisible(true); }
+    void Hide() { this->setVisible(false); }
+};
+
 // What every control shares: a tag, geometry accessors and mouse events.
 // A control takes the mouse events over its whole rectangle and does not pass
 // them on to its parent; a left press and release inside is a click.
 // A control shows the ordinary arrow unless it is given a cursor of its own:
 // only a window's bare surface shows the window's cursor.
-template <class Base> class TControl : public Base {
+template <class Base> class TControl : public TVisibility<Base> {
 public:
-    explicit TControl(QWidget *parent) : Base(parent)
+    explicit TControl(QWidget *parent) : TVisibility<Base>(parent)
     {
         if (parent)
             this->setCursor(Qt::ArrowCursor);
@@ -73,9 +84,6 @@ public:
     {
         this->setGeometry(left, top, width, height);
     }
-    bool Visible() const { return !this->isHidden(); }
-    void Show() { this->setVisible(true); }
-    void Hide() { this->setVisible(false); }
     // Makes moves reach OnMouseMove also while no button is held.
     void trackMouse() { this->setMouseTracking(true); }
 
@@ -208,15 +216,14 @@ private:
     QPixmap picture_;
 };
 
-class TCheckBox : public QCheckBox {
+class TCheckBox : public TVisibility<QCheckBox> {
 public:
     explicit TCheckBox(QWidget *parent);
 
     bool Checked() const { return isChecked(); }
-    bool Visible() const { return !isHidden(); }
 };
 
-class TEdit : public QLineEdit {
+class TEdit : public TVisibility<QLineEdit> {
 public:
     explicit TEdit(QWidget *parent);
 
@@ -224,7 +231,7 @@ public:
     TNotifyEvent OnChange;
 };
 
-class TButton : public QPushButton {
+class TButton : public TVisibility<QPushButton> {
 public:
     explicit TButton(QWidget *parent);
 

@@ -1,6 +1,7 @@
 // Auto-sized labels take the size of their text whenever their caption or
 // font is set, even when the text measures as it did before.
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "support/testsupport.h"
 
 #include <QFontMetrics>
@@ -68,7 +69,7 @@ private Q_SLOTS:
     void aCoveredLabelIsMeasuredWhenItComesOut()
     {
         QFETCH(int, way);
-        QWidget window;
+        TForm window;
         window.resize(300, 200);
         TLabel label(&window);
         label.setGeometry(10, 10, 5, 5);
@@ -76,7 +77,7 @@ private Q_SLOTS:
         label.setCaption(QStringLiteral("残り時間(秒)"));
         TPanel panel(&window);
         panel.setGeometry(0, 0, 150, 100);
-        window.show();
+        window.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         const QFontMetrics metrics(label.font());
@@ -105,7 +106,7 @@ private Q_SLOTS:
         else
             label.move(200, 150);
         QCOMPARE(label.size(), fitted);
-        QTRY_VERIFY(label.isVisible() && !label.visibleRegion().isEmpty());
+        QTRY_VERIFY(testsupport::shownOnScreen(&label) && !label.visibleRegion().isEmpty());
         QTest::qWait(20);
         QVERIFY(!paintedUnmeasured);
     }
@@ -113,11 +114,11 @@ private Q_SLOTS:
     // A place given after the caption wins over the size of the text.
     void aPlaceGivenAfterTheCaptionStays()
     {
-        QWidget window;
+        TForm window;
         TLabel label(&window);
         label.setCaption(QStringLiteral("Version 2.62"));
         label.setGeometry(128, 128, 50, 60);
-        window.show();
+        window.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(label.geometry(), QRect(128, 128, 50, 60));
     }
@@ -148,13 +149,13 @@ private Q_SLOTS:
 
     void aCoveredLabelReadIsMeasuredFirst()
     {
-        QWidget window;
+        TForm window;
         TLabel label(&window);
         label.setAlignment(taRightJustify);
         label.setGeometry(53, 96, 16, 33);
         TPanel panel(&window);
         panel.setGeometry(0, 0, 200, 200);
-        window.show();
+        window.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         label.setCaption(QStringLiteral("12"));
         const int advance = QFontMetrics(label.font()).horizontalAdvance(QStringLiteral("12"));

@@ -88,7 +88,7 @@ private Q_SLOTS:
                 Form2->Label3->Show();
             form.Close();
         };
-        Form1->show();
+        Form1->Show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
@@ -103,7 +103,7 @@ private Q_SLOTS:
     // Whatever a test left running, back to the title.
     void cleanup()
     {
-        if (!Form1->Panel2->isVisible())
+        if (!Form1->Panel2->Visible())
             endRound();
     }
 
@@ -126,15 +126,15 @@ private Q_SLOTS:
         QVERIFY(Form1->isEnabled());
         QVERIFY(Form1->Label8->isEnabled() && Form1->Label6->isEnabled());
         QCOMPARE(Form1->cursor().shape(), Qt::WaitCursor);
-        QVERIFY(!Form1->Panel2->isVisible());
+        QVERIFY(!Form1->Panel2->Visible());
         QCOMPARE(Form1->Label5->Caption(), QStringLiteral("Ready?"));
         QCOMPARE(Form1->Label6->Caption(), QStringLiteral("3"));
-        QVERIFY(Form1->Label5->isVisible() && Form1->Label6->isVisible());
+        QVERIFY(Form1->Label5->Visible() && Form1->Label6->Visible());
         QCOMPARE(Form1->Label8->Caption(), QStringLiteral("10"));
         QCOMPARE(Form1->PulledPixels, 0);
         QCOMPARE(Form1->Label1->Caption(), QStringLiteral("0"));
-        QVERIFY(!Form1->Image1->isVisible());
-        QVERIFY(Form1->Image2->isVisible());
+        QVERIFY(!Form1->Image1->Visible());
+        QVERIFY(Form1->Image2->Visible());
         QCOMPARE(Form1->Image2->Top(), 0);
         QCOMPARE(Form1->Shape3->Top(), 64);
         QCOMPARE(Form1->Shape3->Height(), Form1->OuterHeight());
@@ -158,7 +158,7 @@ private Q_SLOTS:
         }
         fakeClock().advance(1000);
         Form1->Timer1Timer();
-        QVERIFY(!Form1->Label5->isVisible() && !Form1->Label6->isVisible());
+        QVERIFY(!Form1->Label5->Visible() && !Form1->Label6->Visible());
         QCOMPARE(Form1->Timer1->Interval(), 50);
         QVERIFY(Form1->TakesInput());
         QCOMPARE(RoundStartTick, fakeClock().ticks);
@@ -229,12 +229,12 @@ private Q_SLOTS:
             }
             tickAt(end - 1);
             QCOMPARE(Form1->Label8->Tag, 0);
-            QVERIFY(Form1->Timer1->Interval() == 50 && Form1->Panel2->isHidden());
+            QVERIFY(Form1->Timer1->Interval() == 50 && !Form1->Panel2->Visible());
             tickAt(end);
             QCOMPARE(Form1->Label8->Tag, -1);
             QCOMPARE(Form1->Label8->Caption(), QStringLiteral("0"));
         }
-        QVERIFY(Form1->Panel2->isVisible());
+        QVERIFY(Form1->Panel2->Visible());
         QCOMPARE(testsupport::fakes().messages.shown.value(0).text,
                  QStringLiteral("記録： 0m 0cm"));
     }
@@ -275,7 +275,7 @@ private Q_SLOTS:
         };
         QList<Seen> seen;
         testsupport::fakes().messages.onShow = [&](const platform::ShownMessage &) {
-            seen.append({Form1->Timer1->Enabled(), Form1->Panel2->isVisible(), Form1->Label8->Tag,
+            seen.append({Form1->Timer1->Enabled(), Form1->Panel2->Visible(), Form1->Label8->Tag,
                          Form1->CursorShape(), Form1->frameGeometry().topLeft()});
         };
         endRound();
@@ -299,8 +299,8 @@ private Q_SLOTS:
         QVERIFY(!Form1->Pulling);
         QCOMPARE(Form1->Top(), (601 - Form1->OuterHeight()) / 2);
         QCOMPARE(Form1->Left(), (801 - Form1->OuterWidth()) / 2);
-        QVERIFY(Form1->Panel2->isVisible());
-        QCOMPARE(Form1->Panel3->isVisible(), ranking);
+        QVERIFY(Form1->Panel2->Visible());
+        QCOMPARE(Form1->Panel3->Visible(), ranking);
         QCOMPARE(Form1->Panel1->BevelOuter(), bvNone);
         QCOMPARE(Form1->CursorShape(), int(crNo));
         QVERIFY(Form1->TakesInput());
@@ -500,7 +500,7 @@ private Q_SLOTS:
         QCOMPARE(Form1->PaperLineY, bottom - 54);
         Form1->FormMouseMove({}, 150, bottom);
         QCOMPARE(Form1->Shape3->Top(), bottom + 64);
-        QVERIFY(Form1->Image2->isVisible()); // at the bottom, not past it
+        QVERIFY(Form1->Image2->Visible()); // at the bottom, not past it
         QCOMPARE(Form1->PaperLineY, 0);
         Form1->FormMouseUp(mbLeft, {}, 150, bottom);
         tick(); // the last step's speed was 64
@@ -509,8 +509,8 @@ private Q_SLOTS:
 
         Form1->FormMouseDown(mbLeft, {}, 150, 0);
         Form1->FormMouseMove({}, 150, 1);
-        QVERIFY(!Form1->Image2->isVisible());
-        QVERIFY(Form1->Image1->isVisible());
+        QVERIFY(!Form1->Image2->Visible());
+        QVERIFY(Form1->Image1->Visible());
         QCOMPARE(Form1->Image1->Top(), 0);
         QCOMPARE(Form1->PaperLineY, 65);
         Form1->FormMouseMove({}, 150, 11);
