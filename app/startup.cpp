@@ -52,7 +52,7 @@ void closeMainWindowOnSignals()
         // and the game ends: open stories, dialogs and messages give up. A
         // main window not shown yet has loaded nothing: closing it would save
         // an empty table over the records, so it is left alone.
-        if (Form1 && Form1->isVisible())
+        if (Form1 && Form1->Visible())
             Form1->close();
         platform::beginTermination();
     });
@@ -143,7 +143,7 @@ int RunTorva(int argc, char **argv)
         fontConfiguration.wait();
         application.Initialize();
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [] {
-            if (Form1 && Form1->isVisible())
+            if (Form1 && Form1->Visible())
                 Form1->close();
         });
         CreateForms();

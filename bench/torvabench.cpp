@@ -105,7 +105,7 @@ void startGame()
 
 void showTitle()
 {
-    Form1->show();
+    Form1->Show();
 }
 
 // Dialogs answered as a player would: a name, male, yes. The story window

@@ -88,7 +88,7 @@ void TChoiceBox::FormShow()
     choice_ = dialogs::FirstChoice;
     Image1->setTop(dialogs::pointerTop(choice_));
     const QPoint at =
-        dialogs::placement(platform::services().screen->size(), QSize(Width(), Height()));
+        dialogs::placement(platform::services().screen->size(), frameGeometry().size());
     move(at);
     Decided = false;
     Image1->Show();

@@ -182,7 +182,7 @@ TForm1::TForm1()
     red.setColor(QPalette::WindowText, clr::Red);
     CheckBox1->setPalette(red);
     CheckBox1->setText(QStringLiteral("Enhanced &SFC mode"));
-    CheckBox1->hide();
+    CheckBox1->Hide();
 
     setCursorShape(crHourGlass);
     setMouseTracking(true);

@@ -84,7 +84,7 @@ void TForm1::LoadRecords()
     if (RecordLength[0] != 0) {
         Panel3->Show();
         if (game::UnlocksSfcMode(RecordLength[0]))
-            CheckBox1->show();
+            CheckBox1->Show();
     }
 }
 
@@ -169,7 +169,7 @@ void TForm1::RankingUpdate()
                 platform::MB_ICONINFORMATION);
             Form2->Label3->Hide();
         }
-        CheckBox1->show();
+        CheckBox1->Show();
     }
     if (rank == 2 || rank == 3)
         Application->MessageBox(

@@ -26,7 +26,7 @@ void TForm1::RoundStart()
     Form2->ShowModal();
 
     setCursorShape(crHourGlass);
-    setEnabled(false); // no presses during the countdown
+    setTakesInput(false); // no presses during the countdown
     Timer1->setInterval(game::CountdownInterval);
     setColor(clr::White);
     Panel2->Hide();
@@ -44,7 +44,7 @@ void TForm1::RoundStart()
     Label5->setCaption(QStringLiteral("Ready?"));
     // The black area reaches below the window's bottom.
     Shape3->setTop(game::BlackAreaTop);
-    Shape3->setHeight(Height());
+    Shape3->setHeight(OuterHeight());
 
     if (RecordLength[0] == 0)
         Application->MessageBox(QCoreApplication::translate("TForm1", RulesText),
@@ -76,7 +76,7 @@ void TForm1::CountdownTick()
     Label5->Hide();
     Label6->Hide();
     Timer1->setInterval(game::PlayInterval);
-    setEnabled(true);
+    setTakesInput(true);
     RoundStartTick = platform::GetTickCount();
     PlayTick();
 }
@@ -118,8 +118,8 @@ void TForm1::TimeOut()
     Pulling = false;
 
     const QSize screen = platform::services().screen->size();
-    setTop((screen.height() - Height()) / 2);
-    setLeft((screen.width() - Width()) / 2);
+    setTop((screen.height() - OuterHeight()) / 2);
+    setLeft((screen.width() - OuterWidth()) / 2);
 
     RankingUpdate();
 
@@ -153,11 +153,11 @@ void TForm1::FormMouseMove(TShiftState, int X, int Y)
     Label1->setCaption(game::MetresText(PulledPixels));
 
     LastMouseY = Y;
-    PaperLineY = game::WrapLine(newY, Height());
+    PaperLineY = game::WrapLine(newY, OuterHeight());
     FollowPaperEnd();
 
     // The move that leaves the strip has been counted in full.
-    if (game::LeavesStrip(X, Y, Shape1->Width(), Shape2->Left(), Height()))
+    if (game::LeavesStrip(X, Y, Shape1->Width(), Shape2->Left(), OuterHeight()))
         Pulling = false;
 }
 
@@ -180,7 +180,7 @@ void TForm1::CoastStep()
     DrawPaperMotion(PaperLineY, newY);
     PulledPixels += speed;
     FollowPaperEnd();
-    PaperLineY = game::WrapLine(newY, Height());
+    PaperLineY = game::WrapLine(newY, OuterHeight());
 }
 
 // The visible hand moves with the paper; past the bottom the other hand takes
@@ -190,7 +190,7 @@ void TForm1::MoveHand(int distance)
     TImage *hand = Image1->Visible() ? Image1 : Image2;
     TImage *other = hand == Image1 ? Image2 : Image1;
     hand->setTop(hand->Top() + distance);
-    if (hand->Top() > Height()) {
+    if (hand->Top() > OuterHeight()) {
         hand->Hide();
         other->Show();
         other->setTop(0);
@@ -200,7 +200,7 @@ void TForm1::MoveHand(int distance)
 
 void TForm1::FollowPaperEnd()
 {
-    Shape3->setTop(game::FollowBlackArea(Shape3->Top(), PulledPixels, Height()));
+    Shape3->setTop(game::FollowBlackArea(Shape3->Top(), PulledPixels, OuterHeight()));
 }
 
 // Only the rows of the old and the new line change across the paper's width:
@@ -222,5 +222,5 @@ void TForm1::FormPaint(QPainter &painter, const QRect &)
 {
     painter.setPen(QPen(clr::Black, 1, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
-    painter.drawLine(0, PaperLineY, Width(), PaperLineY);
+    painter.drawLine(0, PaperLineY, OuterWidth(), PaperLineY);
 }

@@ -62,19 +62,12 @@ void TLabel::setAutoSize(bool autoSize)
 
 void TLabel::setAlignment(TAlignment alignment)
 {
-    alignment_ = alignment;
     Qt::Alignment horizontal = Qt::AlignLeft;
     if (alignment == taRightJustify)
         horizontal = Qt::AlignRight;
     else if (alignment == taCenter)
         horizontal = Qt::AlignHCenter;
     QLabel::setAlignment(horizontal | Qt::AlignTop);
-}
-
-void TLabel::setFont(const QFont &font)
-{
-    QLabel::setFont(font);
-    fitToText();
 }
 
 void TLabel::setFontColor(const QColor &color) { setRole(this, QPalette::WindowText, color); }
@@ -89,72 +82,17 @@ void TLabel::setColor(const QColor &color)
 
 void TLabel::setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
 
-// An auto-sized label takes the width and height of its text; a
-// right-justified one keeps its right edge where it was. Measuring a text
-// loads its font, which costs milliseconds the first time; a label in a
-// window that has never been shown, or one under an opaque control, is
-// measured later: when it is shown uncovered, when what covers it goes, or
-// when its size is read or changed.
-void TLabel::fitToText()
+void TLabel::changeEvent(QEvent *event)
 {
-    if (!autoSize_)
-        return;
-    if (!window()->testAttribute(Qt::WA_WState_Created) || (isVisible() && covered())) {
-        fitPending_ = true;
-        return;
-    }
-    fitNow();
+    TControl<QLabel>::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToText();
 }
 
-void TLabel::settle()
+// The same text in the same font measures the same: a caption set again at
+// each step (the length while pulling) is not measured again.
+QSize TLabel::textSize() const
 {
-    if (fitPending_)
-        fitNow();
-}
-
-void TLabel::showEvent(QShowEvent *event)
-{
-    if (fitPending_ && !covered())
-        fitNow();
-    TControl<QLabel>::showEvent(event);
-}
-
-// A label moved out from under what covered it is measured before it is
-// painted.
-void TLabel::moveEvent(QMoveEvent *event)
-{
-    if (fitPending_ && isVisible() && !covered())
-        fitNow();
-    TControl<QLabel>::moveEvent(event);
-}
-
-// Under a sibling above it that is shown, paints every pixel and holds the
-// label's whole rectangle.
-bool TLabel::covered() const
-{
-    const QWidget *parent = parentWidget();
-    if (!parent)
-        return false;
-    const QObjectList &siblings = parent->children();
-    for (qsizetype i = siblings.indexOf(const_cast<TLabel *>(this)) + 1; i < siblings.size(); ++i) {
-        const QObject *sibling = siblings.at(i);
-        if (!sibling->isWidgetType())
-            continue;
-        const auto *widget = static_cast<const QWidget *>(sibling);
-        if (!widget->isHidden() && widget->testAttribute(Qt::WA_OpaquePaintEvent) &&
-            widget->geometry().contains(QLabel::geometry()))
-            return true;
-    }
-    return false;
-}
-
-void TLabel::fitNow()
-{
-    fitPending_ = false;
-    if (!autoSize_)
-        return;
-    // The same text in the same font measures the same: a caption set again
-    // each step (the length while pulling) is not measured again.
     if (!measured_ || text() != measuredText_ || font() != measuredFont_) {
         const QFontMetrics metrics(font());
         measured_ = true;
@@ -163,13 +101,26 @@ void TLabel::fitNow()
         measuredSize_ =
             QSize(text().isEmpty() ? 0 : metrics.horizontalAdvance(text()), metrics.height());
     }
-    const int width = measuredSize_.width();
-    const int height = measuredSize_.height();
-    if (alignment_ == taRightJustify) {
-        const int right = x() + this->width();
-        setGeometry(right - width, y(), width, height);
+    return measuredSize_;
+}
+
+QSize TLabel::sizeHint() const
+{
+    return autoSize_ ? textSize() : QLabel::sizeHint();
+}
+
+// An auto-sized label takes the width and height of its text; a
+// right-justified one keeps its right edge where it was.
+void TLabel::fitToText()
+{
+    if (!autoSize_)
+        return;
+    const QSize size = sizeHint();
+    if (alignment() & Qt::AlignRight) {
+        const int right = x() + width();
+        setGeometry(right - size.width(), y(), size.width(), size.height());
     } else {
-        resize(width, height);
+        resize(size);
     }
 }
 
@@ -180,38 +131,6 @@ void TLabel::fitNow()
 TPanel::TPanel(QWidget *parent) : TControl<QWidget>(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-// Labels this panel covered take the size of their text before they are
-// painted.
-void TPanel::uncover()
-{
-    if (QWidget *parent = parentWidget()) {
-        for (TLabel *label : parent->findChildren<TLabel *>(Qt::FindDirectChildrenOnly))
-            label->settle();
-    }
-}
-
-void TPanel::hideEvent(QHideEvent *event)
-{
-    uncover();
-    TControl<QWidget>::hideEvent(event);
-}
-
-// A panel shown for the first time gets the moves and resizes it was given
-// while hidden; only those of a panel on screen can uncover anything.
-void TPanel::moveEvent(QMoveEvent *event)
-{
-    if (isVisible())
-        uncover();
-    TControl<QWidget>::moveEvent(event);
-}
-
-void TPanel::resizeEvent(QResizeEvent *event)
-{
-    if (isVisible())
-        uncover();
-    TControl<QWidget>::resizeEvent(event);
 }
 
 void TPanel::setCaption(const QString &caption)
@@ -333,14 +252,14 @@ void TImage::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------- TCheckBox
 
-TCheckBox::TCheckBox(QWidget *parent) : QCheckBox(parent)
+TCheckBox::TCheckBox(QWidget *parent) : TVisibility<QCheckBox>(parent)
 {
     setCursor(Qt::ArrowCursor);
 }
 
 // ---------------------------------------------------------------- TEdit
 
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+TEdit::TEdit(QWidget *parent) : TVisibility<QLineEdit>(parent)
 {
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
@@ -350,7 +269,7 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 
 // ---------------------------------------------------------------- TButton
 
-TButton::TButton(QWidget *parent) : QPushButton(parent)
+TButton::TButton(QWidget *parent) : TVisibility<QPushButton>(parent)
 {
     setCursor(Qt::ArrowCursor);
     setAutoDefault(false);

@@ -42,14 +42,25 @@ inline const QColor Green{0, 128, 0};
 
 TMouseButton toMouseButton(Qt::MouseButton button);
 
+// One vocabulary for visibility on every control and form: Visible() is the
+// control's own flag, shown or hidden, whether or not its parent is on screen.
+template <class Base> class TVisibility : public Base {
+public:
+    using Base::Base;
+
+    bool Visible() const { return !this->isHidden(); }
+    void Show() { this->setVisible(true); }
+    void Hide() { this->setVisible(false); }
+};
+
 // What every control shares: a tag, geometry accessors and mouse events.
 // A control takes the mouse events over its whole rectangle and does not pass
 // them on to its parent; a left press and release inside is a click.
 // A control shows the ordinary arrow unless it is given a cursor of its own:
 // only a window's bare surface shows the window's cursor.
-template <class Base> class TControl : public Base {
+template <class Base> class TControl : public TVisibility<Base> {
 public:
-    explicit TControl(QWidget *parent) : Base(parent)
+    explicit TControl(QWidget *parent) : TVisibility<Base>(parent)
     {
         if (parent)
             this->setCursor(Qt::ArrowCursor);
@@ -73,9 +84,6 @@ public:
     {
         this->setGeometry(left, top, width, height);
     }
-    bool Visible() const { return !this->isHidden(); }
-    void Show() { this->setVisible(true); }
-    void Hide() { this->setVisible(false); }
     // Makes moves reach OnMouseMove also while no button is held.
     void trackMouse() { this->setMouseTracking(true); }
 
@@ -127,68 +135,32 @@ public:
     void setCaption(const QString &caption);
     // Sized to its text (the default) or fixed.
     void setAutoSize(bool autoSize);
+    // The classic alignments beside Qt's own; a right-justified auto-sized
+    // label keeps its right edge.
+    using QLabel::setAlignment;
     void setAlignment(TAlignment alignment);
-    void setFont(const QFont &font);
     void setFontColor(const QColor &color);
     QColor FontColor() const;
     // Background colour; a transparent label shows its parent through.
     void setColor(const QColor &color);
     void setTransparent(bool transparent);
 
-    // The size an auto-sized label takes from its text is settled before it
-    // is read here; see fitToText.
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    int Width() const { return width(); }
-    int Height() const { return height(); }
-    int x() const { return settled().QLabel::x(); }
-    int y() const { return settled().QLabel::y(); }
-    int width() const { return settled().QLabel::width(); }
-    int height() const { return settled().QLabel::height(); }
-    QSize size() const { return settled().QLabel::size(); }
-    QPoint pos() const { return settled().QLabel::pos(); }
-    QRect rect() const { return settled().QLabel::rect(); }
-    const QRect &geometry() const { return settled().QLabel::geometry(); }
-    void setLeft(int left) { settle(), TControl<QLabel>::setLeft(left); }
-    void setTop(int top) { settle(), TControl<QLabel>::setTop(top); }
-    void setWidth(int width) { settle(), TControl<QLabel>::setWidth(width); }
-    void setHeight(int height) { settle(), TControl<QLabel>::setHeight(height); }
-    void setBounds(int left, int top, int width, int height)
-    {
-        settle(), TControl<QLabel>::setBounds(left, top, width, height);
-    }
-    void setGeometry(int left, int top, int width, int height)
-    {
-        settle(), QLabel::setGeometry(left, top, width, height);
-    }
-    void setGeometry(const QRect &rect) { settle(), QLabel::setGeometry(rect); }
-    void move(int left, int top) { settle(), QLabel::move(left, top); }
-    void move(const QPoint &point) { settle(), QLabel::move(point); }
-    void resize(int width, int height) { settle(), QLabel::resize(width, height); }
-    void resize(const QSize &size) { settle(), QLabel::resize(size); }
-    // Takes the size of the text now if that was left for later.
-    void settle();
+    // An auto-sized label's size is that of its text in its font.
+    QSize sizeHint() const override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
+    // A new font fits the label to its text again.
+    void changeEvent(QEvent *event) override;
 
 private:
     void fitToText();
-    void fitNow();
-    bool covered() const;
-    const TLabel &settled() const
-    {
-        const_cast<TLabel *>(this)->settle();
-        return *this;
-    }
-    bool fitPending_ = false;
+    QSize textSize() const;
     bool autoSize_ = true;
-    TAlignment alignment_ = taLeftJustify;
-    bool measured_ = false;
-    QString measuredText_;
-    QFont measuredFont_;
-    QSize measuredSize_;
+    // The text last measured and its size.
+    mutable bool measured_ = false;
+    mutable QString measuredText_;
+    mutable QFont measuredFont_;
+    mutable QSize measuredSize_;
 };
 
 class TPanel : public TControl<QWidget> {
@@ -205,12 +177,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void uncover();
     QString caption_;
     TBevelCut bevelOuter_ = bvRaised;
     TBevelCut bevelInner_ = bvNone;
@@ -248,25 +216,22 @@ private:
     QPixmap picture_;
 };
 
-class TCheckBox : public QCheckBox {
+class TCheckBox : public TVisibility<QCheckBox> {
 public:
     explicit TCheckBox(QWidget *parent);
 
     bool Checked() const { return isChecked(); }
-    void setChecked(bool checked) { QCheckBox::setChecked(checked); }
-    bool Visible() const { return !isHidden(); }
 };
 
-class TEdit : public QLineEdit {
+class TEdit : public TVisibility<QLineEdit> {
 public:
     explicit TEdit(QWidget *parent);
 
     QString Text() const { return text(); }
-    void setText(const QString &text) { QLineEdit::setText(text); }
     TNotifyEvent OnChange;
 };
 
-class TButton : public QPushButton {
+class TButton : public TVisibility<QPushButton> {
 public:
     explicit TButton(QWidget *parent);
 

@@ -80,19 +80,6 @@ void TForm::setColor(const QColor &color)
     setAutoFillBackground(true);
 }
 
-int TForm::Left() const { return frameGeometry().x(); }
-int TForm::Top() const { return frameGeometry().y(); }
-int TForm::Width() const { return frameGeometry().width(); }
-int TForm::Height() const { return frameGeometry().height(); }
-void TForm::setLeft(int left) { move(left, Top()); }
-void TForm::setTop(int top) { move(Left(), top); }
-
-void TForm::setBounds(int left, int top, int width, int height)
-{
-    setFixedSize(width, height);
-    move(left, top);
-}
-
 void TForm::setCursorShape(int cursor)
 {
     cursor_ = cursor;
@@ -136,11 +123,11 @@ private:
 };
 } // namespace
 
-void TForm::setEnabled(bool enabled)
+void TForm::setTakesInput(bool takesInput)
 {
-    if (enabled == Enabled())
+    if (takesInput == TakesInput())
         return;
-    if (enabled) {
+    if (takesInput) {
         delete inputBlock_;
         inputBlock_ = nullptr;
     } else {
@@ -218,8 +205,8 @@ void TForm::showEvent(QShowEvent *event)
         if (ScreenCenter && !centred_) {
             centred_ = true;
             const QSize screen = platform::services().screen->size();
-            move(qMax(0, (screen.width() - Width()) / 2),
-                 qMax(0, (screen.height() - Height()) / 2));
+            move(qMax(0, (screen.width() - OuterWidth()) / 2),
+                 qMax(0, (screen.height() - OuterHeight()) / 2));
         }
         if (KeyPreview)
             previewChildren();

@@ -48,22 +48,19 @@ public:
     // With key preview the form sees every key before the focused control.
     bool KeyPreview = false;
 
-    // The outer window (frame included), as the window system places it.
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
-    void setLeft(int left);
-    void setTop(int top);
-    void setBounds(int left, int top, int width, int height);
+    // The outer window's size (frame included), as the window system has it;
+    // Left and Top place the outer window too.
+    int OuterWidth() const { return frameGeometry().width(); }
+    int OuterHeight() const { return frameGeometry().height(); }
 
     void setCursorShape(int cursor);
     int CursorShape() const { return cursor_; }
 
-    // A disabled form takes no mouse or key input, yet looks as before: its
-    // controls keep their colours and the pointer keeps the form's cursor.
-    void setEnabled(bool enabled);
-    bool Enabled() const { return inputBlock_ == nullptr; }
+    // A form that takes no input ignores the mouse and the keys, yet looks as
+    // before: its controls keep their colours and the pointer keeps the
+    // form's cursor.
+    void setTakesInput(bool takesInput);
+    bool TakesInput() const { return inputBlock_ == nullptr; }
 
     TNotifyEvent OnShow;
     TCloseQueryEvent OnCloseQuery;

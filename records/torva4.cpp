@@ -118,7 +118,7 @@ void TForm4::Button2Click()
         Form1->RecordDate[rank].clear();
     }
     Form1->Panel3->Hide();
-    Form1->CheckBox1->hide();
+    Form1->CheckBox1->Hide();
     Form1->CheckBox1->setChecked(false);
     Form1->SaveRecords(); // the emptied table is on disk at once
     Close();

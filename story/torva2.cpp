@@ -159,7 +159,9 @@ TForm2::TForm2()
 void TForm2::FormShow()
 {
     const QSize screen = platform::services().screen->size();
-    setBounds(0, 0, screen.width(), screen.height());
+    setClientSize(screen.width(), screen.height());
+    setLeft(0);
+    setTop(0);
     const story::StoryLayout layout =
         story::StoryPlacement(screen, Label1->size(), Label2->size(), Panel1->Height(), Label3->size());
     Label1->move(layout.label1);

@@ -194,7 +194,7 @@ private Q_SLOTS:
         const int result = run(b, [&](TForm &) {
             for (const QString &step : steps) {
                 gesture(b, step);
-                if (!b.form->isVisible() || *b.decided)
+                if (!b.form->Visible() || *b.decided)
                     break;
                 pointerShownAfterKey.append(b.pointer->Visible());
             }
@@ -202,7 +202,7 @@ private Q_SLOTS:
 
         QVERIFY(!leftOpen_);
         QCOMPARE(result, int(mrCancel));
-        QVERIFY(!b.form->isVisible());
+        QVERIFY(!b.form->Visible());
         QCOMPARE(*b.value, value);
         QCOMPARE(b.pointer->Top(), pointerTop);
         QVERIFY(!pointerShownAfterKey.contains(false));
@@ -255,10 +255,10 @@ private Q_SLOTS:
             QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier);
             // The refusal is answered once the modal loop runs again.
             QTimer::singleShot(0, &form, [&] {
-                openAfterAltF4 = form.isVisible() && !*b.decided;
+                openAfterAltF4 = form.Visible() && !*b.decided;
                 form.close();
                 QTimer::singleShot(0, &form, [&] {
-                    openAfterClose = form.isVisible() && !*b.decided;
+                    openAfterClose = form.Visible() && !*b.decided;
                     QTest::keyClick(&form, Qt::Key_Return);
                 });
             });
@@ -297,8 +297,8 @@ private Q_SLOTS:
             shownAt = QPoint(form.Left(), form.Top());
             gesture(b, QStringLiteral("return"));
         });
-        QCOMPARE(b.form->Width(), 104);
-        QCOMPARE(b.form->Height(), 91);
+        QCOMPARE(b.form->OuterWidth(), 104);
+        QCOMPARE(b.form->OuterHeight(), 91);
         QCOMPARE(shownAt, topLeft);
     }
 
@@ -311,7 +311,7 @@ private Q_SLOTS:
         });
         QVERIFY(!leftOpen_);
         QCOMPARE(Form5->PlayerSex, -1);
-        QVERIFY(!Form5->isVisible());
+        QVERIFY(!Form5->Visible());
         QCOMPARE(Form5->Label3->geometry(), QRect(40, 45, 41, 5));
     }
 
@@ -329,7 +329,7 @@ private Q_SLOTS:
             QTest::keyClick(Form5, Qt::Key_Down);
             QTest::mousePress(Form5->Label3, Qt::LeftButton, {}, QPoint(10, 2));
             QTest::mouseRelease(Form5->Label3, Qt::LeftButton, {}, QPoint(10, 20));
-            open = Form5->isVisible() && !Form5->Decided;
+            open = Form5->Visible() && !Form5->Decided;
             hidden = !Form5->Image1->Visible();
             hiddenTop = Form5->Image1->Top();
             selectionKept = Form5->PlayerSex == 1;

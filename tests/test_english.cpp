@@ -371,7 +371,8 @@ private Q_SLOTS:
         for (const char *text :
              {"あなたの名前を入力してください。", "自分の名前を入れてください。"}) {
             const QString english = QCoreApplication::translate("TForm3", text);
-            QVERIFY2(Form3->Label1->x() + prompt.horizontalAdvance(english) <= Form3->Width() - 8,
+            QVERIFY2(Form3->Label1->x() + prompt.horizontalAdvance(english) <=
+                         Form3->OuterWidth() - 8,
                      qPrintable(english));
         }
     }

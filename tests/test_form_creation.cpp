@@ -42,7 +42,7 @@ private Q_SLOTS:
         QVERIFY(allFormsMade());
         QCOMPARE(platform::mainForm(), static_cast<TForm *>(Form1));
         for (TForm *form : allForms())
-            QVERIFY(!form->isVisible());
+            QVERIFY(!form->Visible());
 
         int shows = 0;
         bool allMadeAtShow = false;
@@ -53,7 +53,7 @@ private Q_SLOTS:
             ++shows;
             allMadeAtShow = allFormsMade();
             for (TForm *form : allForms().mid(1)) {
-                if (form && form->isVisible())
+                if (form && form->Visible())
                     visibleAtShow.append(form);
             }
             showHandler();

@@ -42,7 +42,7 @@ QList<Line> linesOnPaper()
                       Form1->Shape3->Top());
     QRegion hands;
     for (TImage *hand : {Form1->Image1, Form1->Image2})
-        if (hand->isVisible())
+        if (hand->Visible())
             hands += hand->geometry();
     QList<Line> lines;
     int previous = -2;
@@ -86,7 +86,7 @@ private Q_SLOTS:
                 Form2->Label3->Show();
             form.Close();
         };
-        Form1->show();
+        Form1->Show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         Form1->RecordLength[0] = 5000; // no rules message
         Form1->RoundStart();
@@ -122,7 +122,7 @@ private Q_SLOTS:
             int rightEnd = paperRight;
             for (TImage *hand : {Form1->Image1, Form1->Image2}) {
                 const QRect area = hand->geometry();
-                if (!hand->isVisible() || Form1->PaperLineY < area.top() ||
+                if (!hand->Visible() || Form1->PaperLineY < area.top() ||
                     Form1->PaperLineY > area.bottom())
                     continue;
                 if (area.left() <= paperLeft)

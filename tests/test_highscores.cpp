@@ -159,7 +159,7 @@ private Q_SLOTS:
         const QByteArray saved = recordsFileBytes();
         QVERIFY(!saved.isEmpty());
         Form1->Panel3->Show();
-        Form1->CheckBox1->show();
+        Form1->CheckBox1->Show();
         Form1->CheckBox1->setChecked(true);
         testsupport::fakes().messages.answers = {platform::IDNO};
         whileShown = [] { QTest::mouseClick(Form4->Button2, Qt::LeftButton); };
@@ -187,7 +187,7 @@ private Q_SLOTS:
         setTable({20000, 401, 3}, {1, 2, 3});
         Form1->SaveRecords();
         Form1->Panel3->Show();
-        Form1->CheckBox1->show();
+        Form1->CheckBox1->Show();
         Form1->CheckBox1->setChecked(true);
         testsupport::fakes().messages.answers = {platform::IDYES};
         whileShown = [] { QTest::mouseClick(Form4->Button2, Qt::LeftButton); };

@@ -2,6 +2,7 @@
 // font is set, even when the text measures as it did before.
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "support/testsupport.h"
 
 #include <QFontMetrics>
@@ -57,8 +58,8 @@ private Q_SLOTS:
         QCOMPARE(label.size(), QSize(0, QFontMetrics(label.font()).height()));
     }
 
-    // Measuring loads fonts, so a label that cannot be seen is measured when
-    // it can: its size is right whenever it is read or painted.
+    // A label under an opaque panel has the size of its text whenever it is
+    // read or painted.
     void aCoveredLabelIsMeasuredWhenItComesOut_data()
     {
         QTest::addColumn<int>("way");
@@ -69,7 +70,7 @@ private Q_SLOTS:
     void aCoveredLabelIsMeasuredWhenItComesOut()
     {
         QFETCH(int, way);
-        QWidget window;
+        TForm window;
         window.resize(300, 200);
         TLabel label(&window);
         label.setGeometry(10, 10, 5, 5);
@@ -77,12 +78,11 @@ private Q_SLOTS:
         label.setCaption(QStringLiteral("残り時間(秒)"));
         TPanel panel(&window);
         panel.setGeometry(0, 0, 150, 100);
-        window.show();
+        window.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         const QFontMetrics metrics(label.font());
         const QSize fitted(metrics.horizontalAdvance(label.Caption()), metrics.height());
-        QCOMPARE(label.QLabel::size(), QSize(5, 5)); // not measured while covered
 
         bool paintedUnmeasured = false;
         struct Spy : QObject {
@@ -91,7 +91,7 @@ private Q_SLOTS:
             bool eventFilter(QObject *watched, QEvent *event) override
             {
                 if (event->type() == QEvent::Paint &&
-                    static_cast<QLabel *>(watched)->QLabel::size() != fitted)
+                    static_cast<QWidget *>(watched)->size() != fitted)
                     *unmeasured = true;
                 return false;
             }
@@ -106,34 +106,57 @@ private Q_SLOTS:
             panel.setLeft(150);
         else
             label.move(200, 150);
-        QCOMPARE(label.QLabel::size(), fitted);
-        QTRY_VERIFY(label.isVisible() && !label.visibleRegion().isEmpty());
+        QCOMPARE(label.size(), fitted);
+        QTRY_VERIFY(testsupport::shownOnScreen(&label) && !label.visibleRegion().isEmpty());
         QTest::qWait(20);
         QVERIFY(!paintedUnmeasured);
     }
 
-    // A window not yet shown measures its labels late; a place given after
-    // the caption still wins, as it would had the text been measured at once.
+    // A place given after the caption wins over the size of the text.
     void aPlaceGivenAfterTheCaptionStays()
     {
-        QWidget window;
+        TForm window;
         TLabel label(&window);
         label.setCaption(QStringLiteral("Version 2.62"));
         label.setGeometry(128, 128, 50, 60);
-        window.show();
+        window.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(label.QLabel::geometry(), QRect(128, 128, 50, 60));
+        QCOMPARE(label.geometry(), QRect(128, 128, 50, 60));
+    }
+
+    // However the font reaches the label (set on it as on any widget, or
+    // inherited from its parent), the label takes the size of its text in it.
+    void aNewFontFitsTheLabelAgain()
+    {
+        QWidget parent;
+        parent.setFont(vclFont(QStringLiteral("System"), 16));
+        TLabel label(&parent);
+        label.setCaption(QStringLiteral("残り時間(秒)"));
+        const auto fitted = [&label] {
+            const QFontMetrics metrics(label.font());
+            return QSize(metrics.horizontalAdvance(label.Caption()), metrics.height());
+        };
+        QCOMPARE(label.size(), fitted());
+
+        parent.setFont(vclFont(QStringLiteral("System"), 32));
+        QCOMPARE(label.font().pixelSize(), 32);
+        QCOMPARE(label.size(), fitted());
+
+        QWidget &widget = label;
+        widget.setFont(vclFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+        QCOMPARE(label.size(), fitted());
+        QCOMPARE(widget.sizeHint(), fitted());
     }
 
     void aCoveredLabelReadIsMeasuredFirst()
     {
-        QWidget window;
+        TForm window;
         TLabel label(&window);
         label.setAlignment(taRightJustify);
         label.setGeometry(53, 96, 16, 33);
         TPanel panel(&window);
         panel.setGeometry(0, 0, 200, 200);
-        window.show();
+        window.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         label.setCaption(QStringLiteral("12"));
         const int advance = QFontMetrics(label.font()).horizontalAdvance(QStringLiteral("12"));

@@ -84,7 +84,7 @@ private Q_SLOTS:
             }
         };
         Form1->TimeLimit = 10;
-        Form1->show();
+        Form1->Show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QSKIP("AddressSanitizer keeps freed memory in quarantine: resident memory tells nothing");
 #endif
         QVERIFY2(after - before <= AllowedGrowthKb, qPrintable(QString::number(after - before)));
-        QVERIFY(Form1->Panel2->isVisible()); // back at the title
+        QVERIFY(Form1->Panel2->Visible()); // back at the title
     }
 };
 

@@ -21,7 +21,7 @@ int shownWidth(const QString &text, const QString &caption)
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            if (box->isVisible()) {
+            if (testsupport::shownOnScreen(box)) {
                 width = box->width();
                 box->accept();
             }

@@ -165,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(sexShown_, 1);
         QCOMPARE(Form5->PlayerSex, 1);
         QCOMPARE(result, int(mrCancel));
-        QVERIFY(!Form3->isVisible());
+        QVERIFY(!Form3->Visible());
         QCOMPARE(Form3->Edit1->Text(), QStringLiteral("Hero"));
         QCOMPARE(QPoint(Form3->Left(), Form3->Top()), QPoint(310, 306));
     }
@@ -267,16 +267,16 @@ private Q_SLOTS:
         onSex_ = [&] {
             QTest::keyClick(Form5, Qt::Key_F4, Qt::AltModifier);
             sexOpenAfterAltF4 = !Form5->Decided;
-            nameOpenUnderSex = Form3->isVisible() && !Form3->Decided;
+            nameOpenUnderSex = Form3->Visible() && !Form3->Decided;
         };
         showNameBox([&] {
             QTest::keyClick(Form3->Edit1, Qt::Key_F4, Qt::AltModifier);
             // The refusal is answered once the modal loop runs again.
             QTimer::singleShot(0, Form3, [&] {
-                openAfterAltF4 = Form3->isVisible() && !Form3->Decided;
+                openAfterAltF4 = Form3->Visible() && !Form3->Decided;
                 Form3->close();
                 QTimer::singleShot(0, Form3, [&] {
-                    openAfterClose = Form3->isVisible() && !Form3->Decided;
+                    openAfterClose = Form3->Visible() && !Form3->Decided;
                     pressReturn();
                 });
             });
@@ -287,7 +287,7 @@ private Q_SLOTS:
         QVERIFY(sexOpenAfterAltF4);
         QVERIFY(nameOpenUnderSex);
         QCOMPARE(sexShown_, 1);
-        QVERIFY(!Form3->isVisible());
+        QVERIFY(!Form3->Visible());
     }
 
     // The edit on its own, with the box shown but not modal.
@@ -331,11 +331,11 @@ private Q_SLOTS:
         QFETCH(int, cursor);
         QFETCH(QString, inserted);
         QFETCH(QString, after);
-        Form3->show();
+        Form3->Show();
         Form3->Edit1->setText(before);
         Form3->Edit1->setCursorPosition(cursor);
         insertBy(way, Form3->Edit1, inserted);
-        Form3->hide();
+        Form3->Hide();
         QCOMPARE(Form3->Edit1->Text(), after);
         QVERIFY(platform::cp932Length(Form3->Edit1->Text()) <= 14);
         QVERIFY(testsupport::fakes().sound.beeps.isEmpty());
@@ -373,12 +373,12 @@ private Q_SLOTS:
         QFETCH(int, cursor);
         QFETCH(QString, inserted);
         QFETCH(QString, after);
-        Form3->show();
+        Form3->Show();
         Form3->Edit1->setText(before);
         Form3->Edit1->setCursorPosition(cursor);
         testsupport::fakes().clear();
         insertBy(way, Form3->Edit1, inserted);
-        Form3->hide();
+        Form3->Hide();
         QCOMPARE(Form3->Edit1->Text(), after);
         const bool refused = !after.contains(inserted.left(1)) && !inserted.contains(u'〜');
         QCOMPARE(testsupport::fakes().sound.beeps,

@@ -73,7 +73,7 @@ private Q_SLOTS:
         testsupport::startWithoutRecords();
         setLengths({0, 0, 0});
         Form1->TimeLimit = 10;
-        Form1->CheckBox1->hide();
+        Form1->CheckBox1->Hide();
         Form2->Label3->Show();
         Form3->Edit1->setText(QStringLiteral("N"));
         Form5->PlayerSex = 0;

@@ -132,7 +132,7 @@ private:
         }
         Form1->TimeLimit = 10;
         Form1->Panel3->Hide();
-        Form1->CheckBox1->hide();
+        Form1->CheckBox1->Hide();
     }
 
 private Q_SLOTS:

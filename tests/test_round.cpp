@@ -88,7 +88,7 @@ private Q_SLOTS:
                 Form2->Label3->Show();
             form.Close();
         };
-        Form1->show();
+        Form1->Show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
@@ -103,7 +103,7 @@ private Q_SLOTS:
     // Whatever a test left running, back to the title.
     void cleanup()
     {
-        if (!Form1->Panel2->isVisible())
+        if (!Form1->Panel2->Visible())
             endRound();
     }
 
@@ -119,25 +119,25 @@ private Q_SLOTS:
         startRound();
         QVERIFY(Form1->Timer1->Enabled());
         QCOMPARE(Form1->Timer1->Interval(), 1000);
-        QVERIFY(!Form1->Enabled());
+        QVERIFY(!Form1->TakesInput());
         QCOMPARE(Form1->CursorShape(), int(crHourGlass));
         // The window takes no input, yet looks as in play: its labels keep
         // their colours and the paper shows the hourglass.
         QVERIFY(Form1->isEnabled());
         QVERIFY(Form1->Label8->isEnabled() && Form1->Label6->isEnabled());
         QCOMPARE(Form1->cursor().shape(), Qt::WaitCursor);
-        QVERIFY(!Form1->Panel2->isVisible());
+        QVERIFY(!Form1->Panel2->Visible());
         QCOMPARE(Form1->Label5->Caption(), QStringLiteral("Ready?"));
         QCOMPARE(Form1->Label6->Caption(), QStringLiteral("3"));
-        QVERIFY(Form1->Label5->isVisible() && Form1->Label6->isVisible());
+        QVERIFY(Form1->Label5->Visible() && Form1->Label6->Visible());
         QCOMPARE(Form1->Label8->Caption(), QStringLiteral("10"));
         QCOMPARE(Form1->PulledPixels, 0);
         QCOMPARE(Form1->Label1->Caption(), QStringLiteral("0"));
-        QVERIFY(!Form1->Image1->isVisible());
-        QVERIFY(Form1->Image2->isVisible());
+        QVERIFY(!Form1->Image1->Visible());
+        QVERIFY(Form1->Image2->Visible());
         QCOMPARE(Form1->Image2->Top(), 0);
         QCOMPARE(Form1->Shape3->Top(), 64);
-        QCOMPARE(Form1->Shape3->Height(), Form1->Height());
+        QCOMPARE(Form1->Shape3->Height(), Form1->OuterHeight());
         Form1->Timer1->setEnabled(false);
 
         // The disabled window takes no pull during the countdown.
@@ -154,13 +154,13 @@ private Q_SLOTS:
             Form1->Timer1Timer();
             QCOMPARE(Form1->Label6->Caption(), counts[i]);
             QCOMPARE(Form1->Label5->Caption(), headings[i]);
-            QVERIFY(!Form1->Enabled());
+            QVERIFY(!Form1->TakesInput());
         }
         fakeClock().advance(1000);
         Form1->Timer1Timer();
-        QVERIFY(!Form1->Label5->isVisible() && !Form1->Label6->isVisible());
+        QVERIFY(!Form1->Label5->Visible() && !Form1->Label6->Visible());
         QCOMPARE(Form1->Timer1->Interval(), 50);
-        QVERIFY(Form1->Enabled());
+        QVERIFY(Form1->TakesInput());
         QCOMPARE(RoundStartTick, fakeClock().ticks);
     }
 
@@ -229,12 +229,12 @@ private Q_SLOTS:
             }
             tickAt(end - 1);
             QCOMPARE(Form1->Label8->Tag, 0);
-            QVERIFY(Form1->Timer1->Interval() == 50 && Form1->Panel2->isHidden());
+            QVERIFY(Form1->Timer1->Interval() == 50 && !Form1->Panel2->Visible());
             tickAt(end);
             QCOMPARE(Form1->Label8->Tag, -1);
             QCOMPARE(Form1->Label8->Caption(), QStringLiteral("0"));
         }
-        QVERIFY(Form1->Panel2->isVisible());
+        QVERIFY(Form1->Panel2->Visible());
         QCOMPARE(testsupport::fakes().messages.shown.value(0).text,
                  QStringLiteral("記録： 0m 0cm"));
     }
@@ -275,7 +275,7 @@ private Q_SLOTS:
         };
         QList<Seen> seen;
         testsupport::fakes().messages.onShow = [&](const platform::ShownMessage &) {
-            seen.append({Form1->Timer1->Enabled(), Form1->Panel2->isVisible(), Form1->Label8->Tag,
+            seen.append({Form1->Timer1->Enabled(), Form1->Panel2->Visible(), Form1->Label8->Tag,
                          Form1->CursorShape(), Form1->frameGeometry().topLeft()});
         };
         endRound();
@@ -297,13 +297,13 @@ private Q_SLOTS:
         QCOMPARE(Form1->CoastSpeed, 0);
         QCOMPARE(Form1->PaperLineY, 10);
         QVERIFY(!Form1->Pulling);
-        QCOMPARE(Form1->Top(), (601 - Form1->Height()) / 2);
-        QCOMPARE(Form1->Left(), (801 - Form1->Width()) / 2);
-        QVERIFY(Form1->Panel2->isVisible());
-        QCOMPARE(Form1->Panel3->isVisible(), ranking);
+        QCOMPARE(Form1->Top(), (601 - Form1->OuterHeight()) / 2);
+        QCOMPARE(Form1->Left(), (801 - Form1->OuterWidth()) / 2);
+        QVERIFY(Form1->Panel2->Visible());
+        QCOMPARE(Form1->Panel3->Visible(), ranking);
         QCOMPARE(Form1->Panel1->BevelOuter(), bvNone);
         QCOMPARE(Form1->CursorShape(), int(crNo));
-        QVERIFY(Form1->Enabled());
+        QVERIFY(Form1->TakesInput());
     }
 
     // CURSOR1 for 4 ticks, CURSOR2 for 4, CURSOR3 for 5; the next round goes
@@ -492,7 +492,7 @@ private Q_SLOTS:
     void handsLineAndBlackAreaAtTheBottom()
     {
         startPlay();
-        const int bottom = Form1->Height();
+        const int bottom = Form1->OuterHeight();
         Form1->FormMouseDown(mbLeft, {}, 150, 0);
         Form1->FormMouseMove({}, 150, bottom - 64);
         QCOMPARE(Form1->Shape3->Top(), bottom);
@@ -500,7 +500,7 @@ private Q_SLOTS:
         QCOMPARE(Form1->PaperLineY, bottom - 54);
         Form1->FormMouseMove({}, 150, bottom);
         QCOMPARE(Form1->Shape3->Top(), bottom + 64);
-        QVERIFY(Form1->Image2->isVisible()); // at the bottom, not past it
+        QVERIFY(Form1->Image2->Visible()); // at the bottom, not past it
         QCOMPARE(Form1->PaperLineY, 0);
         Form1->FormMouseUp(mbLeft, {}, 150, bottom);
         tick(); // the last step's speed was 64
@@ -509,8 +509,8 @@ private Q_SLOTS:
 
         Form1->FormMouseDown(mbLeft, {}, 150, 0);
         Form1->FormMouseMove({}, 150, 1);
-        QVERIFY(!Form1->Image2->isVisible());
-        QVERIFY(Form1->Image1->isVisible());
+        QVERIFY(!Form1->Image2->Visible());
+        QVERIFY(Form1->Image1->Visible());
         QCOMPARE(Form1->Image1->Top(), 0);
         QCOMPARE(Form1->PaperLineY, 65);
         Form1->FormMouseMove({}, 150, 11);

@@ -322,7 +322,7 @@ private Q_SLOTS:
         QCOMPARE(Form2->Label4->FontColor(), clr::Black);
 
         QVERIFY(Form2->Label3->Visible());
-        QVERIFY(!Form2->isVisible());
+        QVERIFY(!Form2->Visible());
         QVERIFY(Form2->MusicFile.isEmpty());
     }
 
@@ -350,7 +350,7 @@ private Q_SLOTS:
                 clickToTheEnd();
         };
         Form2->ShowModal();
-        QVERIFY(!Form2->isVisible());
+        QVERIFY(!Form2->Visible());
 
         const QString opening = QString::fromUtf8(story::QuestionnaireOpening);
         const QString plea = QString::fromUtf8(story::QuestionnairePlea);
@@ -508,7 +508,7 @@ private Q_SLOTS:
                 QTest::keyClick(Form2, Qt::Key_F4, Qt::AltModifier);
             // Once the close has been asked about, go on if the story is still there.
             QTimer::singleShot(0, Form2, [&, thisRun] {
-                if (thisRun != run || !Form2->isVisible())
+                if (thisRun != run || !Form2->Visible())
                     return;
                 refused = true;
                 stepsAfter = clickToTheEnd();

@@ -17,7 +17,7 @@ private Q_SLOTS:
         bool asked = false;
         platform::services().modalShown = [&asked](TForm &form) {
             asked = true;
-            QVERIFY(form.isVisible());
+            QVERIFY(form.Visible());
             platform::beginTermination();
         };
         const int result = Form6->ShowModal();
@@ -25,7 +25,7 @@ private Q_SLOTS:
         QVERIFY(platform::terminating());
         QCOMPARE(result, int(mrCancel));
         QVERIFY(!Form6->Decided); // closed without an answer
-        QVERIFY(!Form6->isVisible());
+        QVERIFY(!Form6->Visible());
 
         platform::RealClock clock;
         QElapsedTimer timer;

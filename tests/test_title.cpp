@@ -38,7 +38,7 @@ private Q_SLOTS:
                 ++storiesShown;
             form.Close();
         };
-        Form1->show();
+        Form1->Show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         Form1->Panel3->Show(); // as if a record existed
     }
@@ -48,7 +48,7 @@ private Q_SLOTS:
     static void leaveRound()
     {
         Form1->Timer1->setEnabled(false);
-        Form1->setEnabled(true);
+        Form1->setTakesInput(true);
         Form1->Panel2->Show();
     }
 
@@ -200,10 +200,10 @@ private Q_SLOTS:
         Form1->Panel2->Show();
         QTest::mousePress(Form1->Panel4, Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseRelease(Form1->Panel4, Qt::LeftButton, {}, QPoint(10, 60));
-        QVERIFY(Form1->isVisible());
+        QVERIFY(Form1->Visible());
         QTest::mousePress(Form1->Panel4, Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseRelease(Form1->Panel4, Qt::LeftButton, {}, QPoint(121, 25));
-        QVERIFY(!Form1->isVisible());
+        QVERIFY(!Form1->Visible());
     }
 };
 

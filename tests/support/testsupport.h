@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 namespace testsupport {
 
@@ -25,6 +26,13 @@ void startWithoutRecords();
 
 // Creates the six windows once, as the game does at start-up.
 void createForms();
+
+// Whether a widget is on screen: shown, and so are its parent and all its
+// ancestors up to its window. A control's Visible() is its own flag alone.
+inline bool shownOnScreen(const QWidget *widget)
+{
+    return widget->isVisible();
+}
 
 // Catches what goes to standard error while it lives.
 class StderrCapture {
