@@ -163,7 +163,10 @@ TForm1::TForm1()
     place(Label3, 64, 168, 201, 16);
     Label3->setFont(vclFont(designfont::Arial, 13, false, true, true));
     Label3->setFontColor(clr::Green);
+    // The title's notice is text the player sees, not this file's copyright.
+    // REUSE-IgnoreStart
     Label3->setCaption(QStringLiteral("Copyright (C) 1999-2026 Quillon"));
+    // REUSE-IgnoreEnd
 
     Label4 = new TLabel(Panel2);
     place(Label4, 128, 128, 77, 16);
