@@ -1,6 +1,7 @@
-# Two entry points: `make run` and `make test`. Both install the Debian
-# packages that are missing (apt-get as root, sudo otherwise), configure and
-# build into build/.
+# Two entry points for players and developers: `make run` and `make test`;
+# the further checks follow below. All install the Debian packages that are
+# missing (apt-get as root, sudo otherwise); run and test configure and build
+# into build/.
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo

@@ -1,7 +1,9 @@
 // The outside world as the game sees it: time, message boxes, sound, music,
-// the screen and the keyboard. Every effect with timing or the outside world
-// goes through one of these small interfaces, so that tests can swap in fakes
-// (tests/support/fakes.h) and run a whole story or round in milliseconds.
+// the screen and the keyboard. Every effect of time, sound or input goes
+// through one of these small interfaces, so that tests can swap in fakes
+// (tests/support/fakes.h) and run a whole story or round in milliseconds. The
+// records file, the single-instance lock, the fonts and the language are read
+// by the platform layer directly; tests point them at folders of their own.
 #pragma once
 
 #include <QDateTime>
@@ -83,8 +85,9 @@ public:
 };
 
 // MIDI music driven by command strings: "open F", "play F notify",
-// "seek F to start", "stop F", "close F", with F a file name relative to the
-// current directory. Results are not reported: failures are silent.
+// "seek F to start", "stop F", "close F", with F a bare file name: looked up in
+// the current directory, then in the game's data folders. Results are not
+// reported: failures are silent.
 class Music {
 public:
     virtual ~Music() = default;
