@@ -280,12 +280,34 @@ void TPanel::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------- TShape
 
+namespace {
+// A solid, opaque rectangle wider and higher than two pen widths, on whole
+// device pixels, is painted with two fills instead of the pen and brush.
+bool paintsByFills(const TShape &shape, const QPainter &painter, int penWidth)
+{
+    return shape.Shape == stRectangle && shape.BrushStyle == bsSolid &&
+           shape.BrushColor.alpha() == 255 && shape.width() > 2 * penWidth &&
+           shape.height() > 2 * penWidth &&
+           painter.deviceTransform().type() <= QTransform::TxTranslate;
+}
+} // namespace
+
 TShape::TShape(QWidget *parent) : TControl<QWidget>(parent) {}
 
-void TShape::paintEvent(QPaintEvent *)
+void TShape::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const int penWidth = PenVisible ? PenWidth : 0;
+    if (paintsByFills(*this, painter, penWidth)) {
+        // The outline's colour over the part to be painted, then the brush
+        // inside the outline: the same pixels as the pen and brush give.
+        const QRect area = event->rect() & rect();
+        if (penWidth > 0)
+            painter.fillRect(area, PenColor);
+        painter.fillRect(rect().adjusted(penWidth, penWidth, -penWidth, -penWidth) & area,
+                         BrushColor);
+        return;
+    }
     if (penWidth > 0) {
         QPen pen(PenColor);
         pen.setWidth(penWidth);
