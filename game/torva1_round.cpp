@@ -235,8 +235,12 @@ void TForm1::FormPaint(QPainter &painter, const QRect &area)
         return;
     }
     const QRect row = area & QRect(0, PaperLineY, width(), 1);
-    if (!row.isEmpty())
+    if (!row.isEmpty()) {
+        // Clipped to the row, the painter sorts out one row of the repainted
+        // area instead of all of them.
+        painter.setClipRect(row, Qt::IntersectClip);
         painter.drawImage(row.topLeft(), PaperLineRow(), QRect(row.left(), 0, row.width(), 1));
+    }
 }
 
 const QImage &TForm1::PaperLineRow()
