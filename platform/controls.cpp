@@ -87,7 +87,23 @@ void TLabel::setColor(const QColor &color)
     setTransparent(false);
 }
 
-void TLabel::setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+// The background is painted by the label itself, not filled in by Qt: a label
+// Qt takes for opaque is cut out of what its window repaints, and every move
+// of a sibling (a hand at each pull step) makes Qt work out that cut again.
+void TLabel::setTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent *event)
+{
+    if (!transparent_) {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().brush(backgroundRole()));
+    }
+    TControl<QLabel>::paintEvent(event);
+}
 
 // An auto-sized label takes the width and height of its text; a
 // right-justified one keeps its right edge where it was. Measuring a text

@@ -172,6 +172,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void fitToText();
@@ -184,6 +185,7 @@ private:
     }
     bool fitPending_ = false;
     bool autoSize_ = true;
+    bool transparent_ = true;
     TAlignment alignment_ = taLeftJustify;
     bool measured_ = false;
     QString measuredText_;
