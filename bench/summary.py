@@ -76,6 +76,12 @@ row("Pull step, CPU time",
     f"paired ratio {pull_ratio:.2f} x (median of {len(pairs)}, "
     f"middle half {percentile(pairs, 0.25):.2f} to {percentile(pairs, 0.75):.2f})",
     f"<= {pull_limit} x", pull_ratio <= pull_limit)
+# On this virtual machine single runs fall into a fast and a slow kind (a few
+# times apart) by where the X server and the program are scheduled; the lower
+# quartiles of both series compare the fast kind with the fast kind.
+row("  (for scale) lower quartiles",
+    f"{percentile(cpus, 0.25):.1f} us / {percentile(frames, 0.25):.1f} us = "
+    f"{percentile(cpus, 0.25) / percentile(frames, 0.25):.2f} x", "(no target)", True)
 events = statistics.median(tagged("pull_pixels", "pull_paint_events_per_step"))
 row("  (for scale) paint events per pull step", f"{events:.1f} (the bare frame: 2)",
     "(no target)", True)
