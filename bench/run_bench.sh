@@ -9,7 +9,8 @@ BUILD=$(cd "${1:-build-bench}" && pwd)
 HERE=$(cd "$(dirname "$0")" && pwd)
 STARTUP_RUNS=${STARTUP_RUNS:-31}
 IDLE_RUNS=${IDLE_RUNS:-3}
-PULL_RUNS=${PULL_RUNS:-3}
+PULL_RUNS=${PULL_RUNS:-15}
+PULL_STEPS=${PULL_STEPS:-4000}
 MEMORY_RUNS=${MEMORY_RUNS:-3}
 ROUNDS=${ROUNDS:-3}
 
@@ -94,11 +95,12 @@ done
 note "bench: play clock over $ROUNDS rounds"
 ./torva_bench playclock "$ROUNDS" >"$RAW/playclock"
 
-note "bench: pull steps, $PULL_RUNS x 10000"
+note "bench: pull steps, $PULL_RUNS x $PULL_STEPS alternating with the bare frame, then pixels"
 for _ in $(seq "$PULL_RUNS"); do
-    ./torva_bench pull 10000 >>"$RAW/pull"
-    ./bench_floor paint 10000 >>"$RAW/pull_floor"
+    ./torva_bench pullcpu "$PULL_STEPS" >>"$RAW/pull"
+    ./bench_floor paint "$PULL_STEPS" >>"$RAW/pull_floor"
 done
+./torva_bench pull 10000 >"$RAW/pull_pixels"
 
 note "bench: scene reveals"
 ./torva_bench reveal 8 >"$RAW/reveal"

@@ -8,6 +8,7 @@
 //   torva_bench storyidle   CPU share between two story steps, over 10 s
 //   torva_bench playclock N intervals between play ticks over N whole rounds
 //   torva_bench pull N      CPU time and repainted pixels of N pull steps
+//   torva_bench pullcpu N   CPU time of N pull steps only
 //   torva_bench reveal N    wall time of N voiced scene reveals vs passes x 30 ms
 //   torva_bench sound N     delay from an asynchronous PlaySound to its first
 //                           sample in the mix, N times
@@ -320,20 +321,24 @@ QRegion handsRegion()
     return hands;
 }
 
-QRegion lineRow(int y)
+// The rows a step may repaint for the paper line at y: the row itself, and
+// at a scale other than one device pixel per pixel its two neighbours too,
+// whose device rows the line can reach.
+QRegion lineRows(int y)
 {
     const int left = Form1->Shape1->Width();
-    return QRegion(left, y, Form1->Shape2->Left() - left, 1);
+    const int around = Form1->devicePixelRatioF() == 1.0 ? 0 : 1;
+    return QRegion(left, y - around, Form1->Shape2->Left() - left, 1 + 2 * around);
 }
 
-int pullSteps(int steps)
+int pullSteps(int steps, bool countPixels)
 {
     startGame();
     showTitle();
     platform::services().modalShown = answerModals;
     Form1->RecordLength[0] = 4000;
     Form1->TimeLimit = 10;
-    QTimer::singleShot(0, [steps] {
+    QTimer::singleShot(0, [steps, countPixels] {
         Form1->RoundStart();
         // The countdown run by hand, then the clock stopped, so that only the
         // pull steps draw.
@@ -375,25 +380,36 @@ int pullSteps(int steps)
         }
         const std::int64_t cpu = cpuNs() - cpu0;
         const std::int64_t wall = wallNs() - wall0;
+        if (!countPixels) {
+            printFigure("pull_cpu_us_per_step", double(cpu) / steps / 1e3);
+            printFigure("pull_wall_us_per_step", double(wall) / steps / 1e3);
+            finish();
+        }
 
         // Then the same steps again, with every paint event collected.
         RepaintSpy spy;
         qApp->installEventFilter(&spy);
-        std::vector<long> painted, outside, allowed, outsideSameMetres;
+        // Allowed: the old and new line rows and hand places; in a step that
+        // changes the metres shown, the metre display's old and new area too.
+        std::vector<long> painted, outside, allowed, metreArea;
         painted.reserve(steps);
         for (int i = 0; i < steps; ++i) {
             nextStep(i);
             spy.painted = QRegion();
-            const QRegion before = handsRegion() + lineRow(Form1->PaperLineY);
+            const QRegion before = handsRegion() + lineRows(Form1->PaperLineY);
             const QString metres = Form1->Label1->Caption();
+            const QRect metresBefore = Form1->Label1->geometry();
             moveTo({StripX, y});
             QCoreApplication::processEvents();
-            const QRegion allowedRegion = before + handsRegion() + lineRow(Form1->PaperLineY);
+            QRegion allowedRegion = before + handsRegion() + lineRows(Form1->PaperLineY);
+            if (Form1->Label1->Caption() != metres) {
+                const QRegion display = QRegion(metresBefore) + Form1->Label1->geometry();
+                metreArea.push_back(area(display - allowedRegion));
+                allowedRegion += display;
+            }
             painted.push_back(area(spy.painted));
             allowed.push_back(area(allowedRegion));
             outside.push_back(area(spy.painted - allowedRegion));
-            if (Form1->Label1->Caption() == metres)
-                outsideSameMetres.push_back(outside.back());
         }
         release({StripX, y});
         qApp->removeEventFilter(&spy);
@@ -415,8 +431,8 @@ int pullSteps(int steps)
                     double(std::count_if(outside.begin(), outside.end(),
                                          [](long pixels) { return pixels > 0; })));
         printFigure("pull_paint_events_per_step", double(spy.paintEvents) / steps);
-        printFigure("pull_metre_changes", double(steps - outsideSameMetres.size()));
-        printFigure("pull_outside_px_max_same_metres", maximum(outsideSameMetres));
+        printFigure("pull_metre_changes", double(metreArea.size()));
+        printFigure("pull_metre_px_max", maximum(metreArea));
         finish();
     });
     return QApplication::exec();
@@ -611,7 +627,9 @@ int main(int argc, char **argv)
     if (std::strcmp(mode, "playclock") == 0)
         return playClock(count);
     if (std::strcmp(mode, "pull") == 0)
-        return pullSteps(count);
+        return pullSteps(count, true);
+    if (std::strcmp(mode, "pullcpu") == 0)
+        return pullSteps(count, false);
     if (std::strcmp(mode, "reveal") == 0)
         return reveal(count);
     if (std::strcmp(mode, "sound") == 0)

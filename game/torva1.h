@@ -3,6 +3,8 @@
 
 #include "platform/form.h"
 
+#include <QImage>
+
 #include <cstdint>
 
 class TForm1 : public TForm {
@@ -72,6 +74,7 @@ private:
     void MoveHand(int distance);
     void DrawPaperMotion(int oldY, int newY);
     void FollowPaperEnd();
+    const QImage &PaperLineRow();
 
 public:
     // The record table (torva1_records.cpp).
@@ -82,6 +85,8 @@ public:
 private:
     void hoverButton(TPanel *button);
     bool shown_ = false;
+    // The dashed paper line as one row of pixels, drawn once.
+    QImage paperLineRow_;
 };
 
 extern TForm1 *Form1;

@@ -16,6 +16,11 @@ const char *const RulesText = QT_TRANSLATE_NOOP(
               "マウスを画面下にスライドさせることで、トイレットペーパーを引っ張ることができます。\n"
               "スライドさせながらボタンを押すのをやめると、そのまま一定時間動き続けます。\n"
               "また、白い部分からマウスが離れても、同じ状況になります。");
+
+QPen paperLinePen()
+{
+    return QPen(clr::Black, 1, Qt::DashLine);
+}
 } // namespace
 
 // ---------------------------------------------------------------- round start
@@ -217,10 +222,35 @@ void TForm1::DrawPaperMotion(int oldY, int newY)
 }
 
 // The paper line across the window; the side areas and the black area are
-// painted over it, so it shows only on the paper.
-void TForm1::FormPaint(QPainter &painter, const QRect &)
+// painted over it, so it shows only on the paper. On a screen of one device
+// pixel per pixel the line's row is copied from a picture of it, only where
+// it is to be painted; that gives the same pixels as drawing the whole line
+// with the dashed pen, without stepping the pen along every pixel of it.
+void TForm1::FormPaint(QPainter &painter, const QRect &area)
 {
-    painter.setPen(QPen(clr::Black, 1, Qt::DashLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawLine(0, PaperLineY, OuterWidth(), PaperLineY);
+    if (painter.deviceTransform().type() > QTransform::TxTranslate) {
+        painter.setPen(paperLinePen());
+        painter.setBrush(Qt::NoBrush);
+        painter.drawLine(0, PaperLineY, OuterWidth(), PaperLineY);
+        return;
+    }
+    const QRect row = area & QRect(0, PaperLineY, width(), 1);
+    if (!row.isEmpty()) {
+        // Clipped to the row, the painter sorts out one row of the repainted
+        // area instead of all of them.
+        painter.setClipRect(row, Qt::IntersectClip);
+        painter.drawImage(row.topLeft(), PaperLineRow(), QRect(row.left(), 0, row.width(), 1));
+    }
+}
+
+const QImage &TForm1::PaperLineRow()
+{
+    if (paperLineRow_.width() != width()) {
+        paperLineRow_ = QImage(width(), 1, QImage::Format_ARGB32_Premultiplied);
+        paperLineRow_.fill(Qt::transparent);
+        QPainter painter(&paperLineRow_);
+        painter.setPen(paperLinePen());
+        painter.drawLine(0, 0, OuterWidth(), 0);
+    }
+    return paperLineRow_;
 }

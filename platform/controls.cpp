@@ -80,7 +80,23 @@ void TLabel::setColor(const QColor &color)
     setTransparent(false);
 }
 
-void TLabel::setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+// The background is painted by the label itself, not filled in by Qt: a label
+// Qt takes for opaque is cut out of what its window repaints, and every move
+// of a sibling (a hand at each pull step) makes Qt work out that cut again.
+void TLabel::setTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent *event)
+{
+    if (!transparent_) {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().brush(backgroundRole()));
+    }
+    TControl<QLabel>::paintEvent(event);
+}
 
 void TLabel::changeEvent(QEvent *event)
 {
@@ -199,12 +215,34 @@ void TPanel::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------- TShape
 
+namespace {
+// A solid, opaque rectangle wider and higher than two pen widths, on whole
+// device pixels, is painted with two fills instead of the pen and brush.
+bool paintsByFills(const TShape &shape, const QPainter &painter, int penWidth)
+{
+    return shape.Shape == stRectangle && shape.BrushStyle == bsSolid &&
+           shape.BrushColor.alpha() == 255 && shape.width() > 2 * penWidth &&
+           shape.height() > 2 * penWidth &&
+           painter.deviceTransform().type() <= QTransform::TxTranslate;
+}
+} // namespace
+
 TShape::TShape(QWidget *parent) : TControl<QWidget>(parent) {}
 
-void TShape::paintEvent(QPaintEvent *)
+void TShape::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const int penWidth = PenVisible ? PenWidth : 0;
+    if (paintsByFills(*this, painter, penWidth)) {
+        // The outline's colour over the part to be painted, then the brush
+        // inside the outline: the same pixels as the pen and brush give.
+        const QRect area = event->rect() & rect();
+        if (penWidth > 0)
+            painter.fillRect(area, PenColor);
+        painter.fillRect(rect().adjusted(penWidth, penWidth, -penWidth, -penWidth) & area,
+                         BrushColor);
+        return;
+    }
     if (penWidth > 0) {
         QPen pen(PenColor);
         pen.setWidth(penWidth);

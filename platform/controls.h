@@ -151,11 +151,13 @@ public:
 protected:
     // A new font fits the label to its text again.
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void fitToText();
     QSize textSize() const;
     bool autoSize_ = true;
+    bool transparent_ = true;
     // The text last measured and its size.
     mutable bool measured_ = false;
     mutable QString measuredText_;

@@ -6,6 +6,7 @@
 #include "support/testsupport.h"
 
 #include <QBackingStore>
+#include <QPainter>
 #include <QPixmap>
 
 namespace {
@@ -72,6 +73,26 @@ QList<Line> linesOnPaper()
     }
     return lines;
 }
+// Whether a shown hand covers the window's point.
+bool handAt(QPoint point)
+{
+    for (TImage *hand : {Form1->Image1, Form1->Image2})
+        if (hand->Visible() && hand->geometry().contains(point))
+            return true;
+    return false;
+}
+
+// One row of the window's width with the paper line as the dashed pen draws
+// it across the window on white.
+QImage penLine()
+{
+    QImage row(Form1->width(), 1, QImage::Format_RGB32);
+    row.fill(clr::White);
+    QPainter painter(&row);
+    painter.setPen(QPen(clr::Black, 1, Qt::DashLine));
+    painter.drawLine(0, 0, Form1->OuterWidth(), 0);
+    return row;
+}
 } // namespace
 
 class TestHidpi : public QObject {
@@ -133,6 +154,21 @@ private Q_SLOTS:
             const qreal gap = 6 * scale;
             QVERIFY2(line.left <= leftEnd * scale + gap, step);
             QVERIFY2(line.right >= rightEnd * scale - gap, step);
+            // At one device pixel per pixel, pixel for pixel the dashes the
+            // dashed pen draws across the window.
+            if (scale == 1.0) {
+                const QImage pen = penLine();
+                const QImage screen = onScreen();
+                const int y = Form1->PaperLineY;
+                for (int x = paperLeft; x < paperRight; ++x) {
+                    if (!handAt(QPoint(x, y)))
+                        QVERIFY2(screen.pixelColor(x, y) == pen.pixelColor(x, 0),
+                                 qPrintable(QStringLiteral("%1: x %2, line y %3")
+                                                .arg(QLatin1String(step))
+                                                .arg(x)
+                                                .arg(y)));
+                }
+            }
         };
         check("start");
         Form1->FormMouseDown(mbLeft, {}, 150, 20);

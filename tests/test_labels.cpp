@@ -163,6 +163,44 @@ private Q_SLOTS:
         QCOMPARE(label.Width(), advance);
         QCOMPARE(label.Left() + label.Width(), 69);
     }
+
+    // A label with a colour covers what lies under it with that colour; a
+    // transparent one lets it show through around the text.
+    void aLabelShowsItsColourOrWhatLiesUnder()
+    {
+        QWidget window;
+        window.resize(120, 60);
+        QPalette green = window.palette();
+        green.setColor(QPalette::Window, clr::Green);
+        window.setPalette(green);
+        window.setAutoFillBackground(true);
+        TLabel coloured(&window);
+        coloured.setColor(clr::Silver);
+        coloured.setCaption(QStringLiteral("12"));
+        coloured.move(10, 10);
+        TLabel clear(&window);
+        clear.setCaption(QStringLiteral("12"));
+        clear.move(60, 10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        auto count = [&window](const QRect &area, const QColor &colour) {
+            const QImage picture = window.grab().toImage();
+            int pixels = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    pixels += picture.pixelColor(x, y) == colour;
+            return pixels;
+        };
+        QCOMPARE(count(coloured.geometry(), clr::Green), 0);
+        QVERIFY(count(coloured.geometry(), clr::Silver) > 0);
+        QCOMPARE(count(clear.geometry(), clr::Silver), 0);
+        QVERIFY(count(clear.geometry(), clr::Green) > 0);
+
+        coloured.setTransparent(true);
+        QCOMPARE(count(coloured.geometry(), clr::Silver), 0);
+        QVERIFY(count(coloured.geometry(), clr::Green) > 0);
+    }
 };
 
 TORVA_TEST_MAIN(TestLabels)

@@ -167,6 +167,60 @@ private Q_SLOTS:
             QVERIFY(label->geometry().right() <= innerRight);
         }
     }
+
+    // A shape paints the pixels its pen and brush paint for its rectangle,
+    // also when only a part is repainted, as under a moving hand.
+    void aShapePaintsWhatItsPenAndBrushPaint_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("penWidth");
+        QTest::addColumn<QRect>("part");
+        QTest::newRow("side area, whole") << QSize(97, 377) << 1 << QRect(0, 0, 97, 377);
+        QTest::newRow("side area, under a hand") << QSize(97, 377) << 1 << QRect(-16, 40, 32, 32);
+        QTest::newRow("side area, corner") << QSize(88, 377) << 1 << QRect(70, 360, 32, 32);
+        QTest::newRow("one row across") << QSize(146, 40) << 1 << QRect(0, 7, 146, 1);
+        QTest::newRow("bottom row") << QSize(146, 40) << 1 << QRect(0, 39, 146, 1);
+        QTest::newRow("thick outline") << QSize(40, 30) << 2 << QRect(1, 1, 20, 20);
+        QTest::newRow("smallest with an inside") << QSize(3, 3) << 1 << QRect(0, 0, 3, 3);
+        QTest::newRow("all outline") << QSize(2, 9) << 1 << QRect(0, 0, 2, 9);
+        QTest::newRow("no outline") << QSize(146, 313) << 0 << QRect(10, 10, 50, 3);
+    }
+    void aShapePaintsWhatItsPenAndBrushPaint()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, penWidth);
+        QFETCH(QRect, part);
+        QWidget parent;
+        TShape shape(&parent);
+        shape.setGeometry(QRect(QPoint(0, 0), size));
+        shape.BrushColor = clr::Silver;
+        shape.PenColor = clr::Gray;
+        shape.PenVisible = penWidth > 0;
+        shape.PenWidth = qMax(penWidth, 1);
+        QImage painted(size, QImage::Format_RGB32);
+        painted.fill(clr::Red);
+        // The part lands where it lies in the shape.
+        const QRect inShape = part & shape.rect();
+        shape.render(&painted, inShape.topLeft(), QRegion(inShape), {});
+
+        QImage expected(size, QImage::Format_RGB32);
+        expected.fill(clr::Red);
+        QPainter painter(&expected);
+        painter.setClipRect(part);
+        painter.setBrush(clr::Silver);
+        if (penWidth > 0) {
+            QPen pen(clr::Gray, penWidth);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(pen);
+            const qreal half = penWidth / 2.0;
+            painter.drawRect(QRectF(QPoint(0, 0), size)
+                                 .adjusted(half, half, -penWidth + half, -penWidth + half));
+        } else {
+            painter.fillRect(QRect(QPoint(0, 0), size), clr::Silver);
+        }
+        painter.end();
+        QCOMPARE(painted, expected);
+    }
 };
 
 TORVA_TEST_MAIN(TestLook)
