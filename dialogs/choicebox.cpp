@@ -57,8 +57,8 @@ TLabel *TChoiceBox::caption(int top, int width, int height, const QString &text)
 TImage *TChoiceBox::pointer()
 {
     auto *image = new TImage(this);
-    image->setGeometry(PointerLeft, dialogs::pointerTop(dialogs::FirstChoice),
-                       common::PointerSize, common::PointerSize);
+    image->setGeometry(PointerLeft, dialogs::pointerTop(dialogs::FirstChoice), common::PointerSize,
+                       common::PointerSize);
     image->setPicture(QPixmap(QStringLiteral(":/pictures/pointer_right.png")));
     return image;
 }

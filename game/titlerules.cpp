@@ -32,8 +32,8 @@ bool ReadInteger(const QString &text, int &value)
     }
     if (rest.isEmpty())
         return false;
-    const QString digits = base == 10 ? QStringLiteral("0123456789")
-                                      : QStringLiteral("0123456789abcdefABCDEF");
+    const QString digits =
+        base == 10 ? QStringLiteral("0123456789") : QStringLiteral("0123456789abcdefABCDEF");
     for (const QChar c : rest) {
         if (!digits.contains(c))
             return false;

@@ -142,9 +142,9 @@ TForm1::TForm1()
 
     // Every element of the game field shows the "no" cursor; only the bare
     // paper shows the window's own.
-    for (QWidget *element : std::initializer_list<QWidget *>{
-             Shape3, Shape1, Image1, Shape2, Image2, Label1, Label5, Label6, Label7, Label8,
-             Label9})
+    for (QWidget *element :
+         std::initializer_list<QWidget *>{Shape3, Shape1, Image1, Shape2, Image2, Label1, Label5,
+                                          Label6, Label7, Label8, Label9})
         element->setCursor(platform::cursorFor(crNo));
 
     // The title menu covers the whole game field.
@@ -191,7 +191,9 @@ TForm1::TForm1()
     setMouseTracking(true);
 
     OnShow = [this] { FormShow(); };
-    OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) { FormMouseDown(b, s, x, y); };
+    OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) {
+        FormMouseDown(b, s, x, y);
+    };
     OnMouseMove = [this](TShiftState s, int x, int y) { FormMouseMove(s, x, y); };
     OnMouseUp = [this](TMouseButton b, TShiftState s, int x, int y) { FormMouseUp(b, s, x, y); };
     OnPaint = [this](QPainter &painter, const QRect &area) { FormPaint(painter, area); };
@@ -266,15 +268,36 @@ void TForm1::hoverButton(TPanel *button)
     }
 }
 
-void TForm1::Panel1MouseMove(TShiftState, int, int) { hoverButton(Panel1); }
-void TForm1::Panel3MouseMove(TShiftState, int, int) { hoverButton(Panel3); }
-void TForm1::Panel4MouseMove(TShiftState, int, int) { hoverButton(Panel4); }
+void TForm1::Panel1MouseMove(TShiftState, int, int)
+{
+    hoverButton(Panel1);
+}
+void TForm1::Panel3MouseMove(TShiftState, int, int)
+{
+    hoverButton(Panel3);
+}
+void TForm1::Panel4MouseMove(TShiftState, int, int)
+{
+    hoverButton(Panel4);
+}
 
-void TForm1::Panel2MouseMove(TShiftState, int, int) { hoverButton(nullptr); }
+void TForm1::Panel2MouseMove(TShiftState, int, int)
+{
+    hoverButton(nullptr);
+}
 
-void TForm1::Panel1MouseDown(TMouseButton, TShiftState, int, int) { Panel1->setBevelOuter(bvLowered); }
-void TForm1::Panel3MouseDown(TMouseButton, TShiftState, int, int) { Panel3->setBevelOuter(bvLowered); }
-void TForm1::Panel4MouseDown(TMouseButton, TShiftState, int, int) { Panel4->setBevelOuter(bvLowered); }
+void TForm1::Panel1MouseDown(TMouseButton, TShiftState, int, int)
+{
+    Panel1->setBevelOuter(bvLowered);
+}
+void TForm1::Panel3MouseDown(TMouseButton, TShiftState, int, int)
+{
+    Panel3->setBevelOuter(bvLowered);
+}
+void TForm1::Panel4MouseDown(TMouseButton, TShiftState, int, int)
+{
+    Panel4->setBevelOuter(bvLowered);
+}
 
 void TForm1::Panel1MouseUp(TMouseButton, TShiftState, int X, int Y)
 {
@@ -305,8 +328,8 @@ void TForm1::Label4Click()
 {
     ++VersionClicks;
     if (VersionClicks == game::VersionClicksForCredits)
-        Application->MessageBox(QStringLiteral("Programmed by Quillon"),
-                                QStringLiteral("Quillon"), platform::MB_OK);
+        Application->MessageBox(QStringLiteral("Programmed by Quillon"), QStringLiteral("Quillon"),
+                                platform::MB_OK);
 }
 
 void TForm1::Label2Click()
@@ -321,4 +344,7 @@ void TForm1::Label2Click()
 
 // ---------------------------------------------------------------- closing
 
-void TForm1::FormClose() { SaveRecords(); }
+void TForm1::FormClose()
+{
+    SaveRecords();
+}

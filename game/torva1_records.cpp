@@ -143,9 +143,9 @@ void TForm1::RankingUpdate()
     game::RecordTable table;
     for (int i = 0; i < game::RecordCount; ++i)
         table[i] = {RecordLength[i], RecordName[i], RecordDate[i], RecordSex[i]};
-    const game::RecordEntry entry{
-        length, Form3->Edit1->Text(),
-        game::RecordDateText(platform::services().clock->localNow()), Form5->PlayerSex + 2};
+    const game::RecordEntry entry{length, Form3->Edit1->Text(),
+                                  game::RecordDateText(platform::services().clock->localNow()),
+                                  Form5->PlayerSex + 2};
     const int rank = game::InsertRecord(table, entry);
     for (int i = 0; i < game::RecordCount; ++i) {
         RecordLength[i] = table[i].length;

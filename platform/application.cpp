@@ -13,7 +13,10 @@
 #include <cstdio>
 #include <exception>
 
-static void initTorvaResources() { Q_INIT_RESOURCE(torva); }
+static void initTorvaResources()
+{
+    Q_INIT_RESOURCE(torva);
+}
 
 namespace platform {
 namespace {
@@ -38,15 +41,24 @@ QCursor cursorFor(int cursor)
     }
 }
 
-void setScreenCursor(int number, const QCursor &cursor) { customCursors()[number] = cursor; }
+void setScreenCursor(int number, const QCursor &cursor)
+{
+    customCursors()[number] = cursor;
+}
 
-TForm *mainForm() { return theMainForm; }
+TForm *mainForm()
+{
+    return theMainForm;
+}
 
 namespace {
 bool theTermination = false;
 }
 
-bool terminating() { return theTermination; }
+bool terminating()
+{
+    return theTermination;
+}
 
 void beginTermination()
 {
@@ -56,9 +68,15 @@ void beginTermination()
     QCoreApplication::exit(0);
 }
 
-void setCommandLine(const QStringList &arguments) { theCommandLine = arguments; }
+void setCommandLine(const QStringList &arguments)
+{
+    theCommandLine = arguments;
+}
 
-int ParamCount() { return static_cast<int>(qMax<qsizetype>(0, theCommandLine.size() - 1)); }
+int ParamCount()
+{
+    return static_cast<int>(qMax<qsizetype>(0, theCommandLine.size() - 1));
+}
 
 QString ParamStr(int index)
 {
@@ -67,7 +85,10 @@ QString ParamStr(int index)
     return theCommandLine.at(index);
 }
 
-void initResources() { initTorvaResources(); }
+void initResources()
+{
+    initTorvaResources();
+}
 
 } // namespace platform
 

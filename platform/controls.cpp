@@ -70,9 +70,15 @@ void TLabel::setAlignment(TAlignment alignment)
     QLabel::setAlignment(horizontal | Qt::AlignTop);
 }
 
-void TLabel::setFontColor(const QColor &color) { setRole(this, QPalette::WindowText, color); }
+void TLabel::setFontColor(const QColor &color)
+{
+    setRole(this, QPalette::WindowText, color);
+}
 
-QColor TLabel::FontColor() const { return palette().color(QPalette::WindowText); }
+QColor TLabel::FontColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
 
 void TLabel::setColor(const QColor &color)
 {

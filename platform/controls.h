@@ -108,8 +108,8 @@ protected:
     {
         event->accept();
         const QPoint p = event->position().toPoint();
-        const bool click = event->button() == Qt::LeftButton && clickArmed_ &&
-                           this->rect().contains(p);
+        const bool click =
+            event->button() == Qt::LeftButton && clickArmed_ && this->rect().contains(p);
         if (event->button() == Qt::LeftButton)
             clickArmed_ = false;
         if (OnMouseUp)

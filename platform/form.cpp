@@ -46,7 +46,10 @@ TForm::TForm() : TControl<QWidget>(nullptr)
 
 TForm::~TForm() = default;
 
-void TForm::setClientSize(int width, int height) { setFixedSize(width, height); }
+void TForm::setClientSize(int width, int height)
+{
+    setFixedSize(width, height);
+}
 
 void TForm::setBorderStyle(TFormBorderStyle style, bool minimizeBox)
 {
@@ -70,7 +73,10 @@ void TForm::setBorderStyle(TFormBorderStyle style, bool minimizeBox)
     setWindowFlags(flags);
 }
 
-void TForm::setStayOnTop(bool onTop) { setWindowFlag(Qt::WindowStaysOnTopHint, onTop); }
+void TForm::setStayOnTop(bool onTop)
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+}
 
 void TForm::setColor(const QColor &color)
 {
@@ -267,8 +273,8 @@ bool TForm::handleKey(QKeyEvent *event)
     int key = toVirtualKey(event->key());
     // Keys that reach the form itself; with key preview the children's keys
     // were shown to the form already.
-    if (OnKeyDown && key != 0 && (!KeyPreview || focusWidget() == nullptr ||
-                                  focusWidget() == this)) {
+    if (OnKeyDown && key != 0 &&
+        (!KeyPreview || focusWidget() == nullptr || focusWidget() == this)) {
         OnKeyDown(key, event->modifiers());
         if (key == 0)
             return true;

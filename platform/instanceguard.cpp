@@ -42,6 +42,9 @@ bool NamedMutex::tryAcquire()
     return false;
 }
 
-void NamedMutex::release() { lock_->unlock(); }
+void NamedMutex::release()
+{
+    lock_->unlock();
+}
 
 } // namespace platform

@@ -37,7 +37,10 @@ void RealClock::sleep(int milliseconds)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-QDateTime RealClock::localNow() { return QDateTime::currentDateTime(); }
+QDateTime RealClock::localNow()
+{
+    return QDateTime::currentDateTime();
+}
 
 int MessageBoxWidthForCaption(int captionWidth)
 {

@@ -162,8 +162,8 @@ void TForm2::FormShow()
     setClientSize(screen.width(), screen.height());
     setLeft(0);
     setTop(0);
-    const story::StoryLayout layout =
-        story::StoryPlacement(screen, Label1->size(), Label2->size(), Panel1->Height(), Label3->size());
+    const story::StoryLayout layout = story::StoryPlacement(screen, Label1->size(), Label2->size(),
+                                                            Panel1->Height(), Label3->size());
     Label1->move(layout.label1);
     Label2->move(layout.label2);
     Panel1->Hide();
@@ -210,7 +210,8 @@ void TForm2::Button1Click()
             Opening(hintWasVisible);
         if (SceneIndex == 3)
             StartMusic(story::StoryMusic);
-        const story::Scene &scene = story::SelectScript(SfcMode, Form5->PlayerSex, YesCount)[SceneIndex];
+        const story::Scene &scene =
+            story::SelectScript(SfcMode, Form5->PlayerSex, YesCount)[SceneIndex];
         ShowScene(scene);
         if (story::IsEndMarker(scene)) {
             StopMusic(story::StoryMusic);

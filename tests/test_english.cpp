@@ -171,7 +171,8 @@ class TestEnglish : public QObject {
     static bool closing() { return Form2->ModalResult() != mrNone; }
 
     // One showing of the story; returns the script it played.
-    const story::Scene *play(bool sfc, int playerSex, std::deque<int> questionnaire, std::set<int> noAt)
+    const story::Scene *play(bool sfc, int playerSex, std::deque<int> questionnaire,
+                             std::set<int> noAt)
     {
         Form2->SfcMode = sfc;
         sex = playerSex;
@@ -394,7 +395,8 @@ private Q_SLOTS:
     void sfcStoryThirdChoice()
     {
         playEveryRoute(true, -1, allYes(-1), story::SfcScriptNeither);
-        questionnaireShown = questionnaireShown.mid(0, int(std::size(story::StatementsNeither)) - 1);
+        questionnaireShown =
+            questionnaireShown.mid(0, int(std::size(story::StatementsNeither)) - 1);
         checkQuestionnaire(story::StatementsNeither);
     }
     void specialStory()

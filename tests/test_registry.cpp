@@ -134,24 +134,24 @@ private Q_SLOTS:
                                             "@=\"z\"\n"
                                             "\n");
         const QString before = Header + QStringLiteral("\n"
-                                                        "\"Mts0\"=dword:00000001\n"
-                                                        "\"Extra\"=\"kept\"\n"
-                                                        "\"Name0\"=\"old\"\n"
-                                                        "\n");
-        const QString after = Header + QStringLiteral("\n"
-                                                       "@=\"TORVAデータ．解析不可(笑)\"\n"
-                                                       "\"Mts0\"=dword:00003e81\n"
+                                                       "\"Mts0\"=dword:00000001\n"
                                                        "\"Extra\"=\"kept\"\n"
-                                                       "\"Name0\"=\"ｵｶﾏ男\"\n"
-                                                       "\"Mts1\"=dword:00000000\n"
-                                                       "\"Mts2\"=dword:ffffffff\n"
-                                                       "\"Name1\"=\"1～3位\"\n"
-                                                       "\"Name2\"=\"\"\n"
-                                                       "\"Td0\"=\"2024/1/2  3:04:05\"\n"
-                                                       "\"ESU\"=dword:00000002\n"
-                                                       "\"uwf\"=dword:00000014\n"
-                                                       "\"名前\"=\"①\"\n"
+                                                       "\"Name0\"=\"old\"\n"
                                                        "\n");
+        const QString after = Header + QStringLiteral("\n"
+                                                      "@=\"TORVAデータ．解析不可(笑)\"\n"
+                                                      "\"Mts0\"=dword:00003e81\n"
+                                                      "\"Extra\"=\"kept\"\n"
+                                                      "\"Name0\"=\"ｵｶﾏ男\"\n"
+                                                      "\"Mts1\"=dword:00000000\n"
+                                                      "\"Mts2\"=dword:ffffffff\n"
+                                                      "\"Name1\"=\"1～3位\"\n"
+                                                      "\"Name2\"=\"\"\n"
+                                                      "\"Td0\"=\"2024/1/2  3:04:05\"\n"
+                                                      "\"ESU\"=dword:00000002\n"
+                                                      "\"uwf\"=dword:00000014\n"
+                                                      "\"名前\"=\"①\"\n"
+                                                      "\n");
         QVERIFY(writeFile(path(), regText(others + before + zeta)));
 
         const QList<std::pair<QString, QVariant>> table = {

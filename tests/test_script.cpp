@@ -42,9 +42,12 @@ struct NamedScript {
 };
 
 const NamedScript AllScripts[] = {
-    {"ShortScript", story::ShortScript},           {"ShortScriptNeither", story::ShortScriptNeither},
-    {"SfcScriptBoy", story::SfcScriptBoy},         {"SfcScriptGirl", story::SfcScriptGirl},
-    {"SfcScriptNeither", story::SfcScriptNeither}, {"SpecialScript", story::SpecialScript},
+    {"ShortScript", story::ShortScript},
+    {"ShortScriptNeither", story::ShortScriptNeither},
+    {"SfcScriptBoy", story::SfcScriptBoy},
+    {"SfcScriptGirl", story::SfcScriptGirl},
+    {"SfcScriptNeither", story::SfcScriptNeither},
+    {"SpecialScript", story::SpecialScript},
 };
 
 struct NamedList {
@@ -236,8 +239,8 @@ qsizetype displayWidth(const QString &line)
 
 // Lengths (scenes shown) of all routes through a script, following every
 // combination of answers; `routes` receives the scene sequences.
-void walk(story::Script script, int index, std::vector<int> &path, std::vector<std::vector<int>> &routes,
-          int depth = 0)
+void walk(story::Script script, int index, std::vector<int> &path,
+          std::vector<std::vector<int>> &routes, int depth = 0)
 {
     if (depth > 200 || index < 0 || index >= int(script.size())) {
         path.push_back(index);
@@ -414,7 +417,8 @@ void TestScript::routes()
         const int last = route.back();
         const story::Scene &scene = script[last];
         const int endAt = int(script.size()) - 1;
-        QVERIFY(story::NextScene(scene, last, 0) == endAt || story::NextScene(scene, last, 1) == endAt);
+        QVERIFY(story::NextScene(scene, last, 0) == endAt ||
+                story::NextScene(scene, last, 1) == endAt);
         // No scene shown twice on one route (no cycle).
         std::set<int> unique(route.begin(), route.end());
         QCOMPARE(unique.size(), route.size());
@@ -442,7 +446,8 @@ void TestScript::namedRoutes()
     QVERIFY(has(story::SpecialScript, seq({{0, 12}, {38, 38}})));
     QVERIFY(has(story::SpecialScript, seq({{0, 9}, {13, 20}, {38, 38}})));
     QVERIFY(has(story::SpecialScript, seq({{0, 9}, {13, 15}, {21, 30}, {38, 38}})));
-    QVERIFY(has(story::SpecialScript, seq({{0, 9}, {13, 15}, {21, 26}, {31, 37}, {12, 12}, {38, 38}})));
+    QVERIFY(
+        has(story::SpecialScript, seq({{0, 9}, {13, 15}, {21, 26}, {31, 37}, {12, 12}, {38, 38}})));
     QVERIFY(has(story::ShortScript, seq({{0, 9}})));
 }
 
@@ -515,8 +520,9 @@ void TestScript::trailingBlanks()
 void TestScript::fixedTexts()
 {
     const QString thanks = "ご協力ありがとうございました。";
-    for (story::Script script : {story::Script(story::SfcScriptBoy), story::Script(story::SfcScriptGirl), story::Script(story::SfcScriptNeither),
-                          story::Script(story::SpecialScript)})
+    for (story::Script script :
+         {story::Script(story::SfcScriptBoy), story::Script(story::SfcScriptGirl),
+          story::Script(story::SfcScriptNeither), story::Script(story::SpecialScript)})
         QCOMPARE(text(script[0].Line1), thanks);
     QCOMPARE(text(story::SpecialScript[0].Line2),
              QString("なお、あなたはこのアンケートの選び方により、特殊コースに"));
@@ -603,14 +609,17 @@ void TestScript::sharedScenes()
                  qPrintable(QString::number(i)));
     QVERIFY(!sameTexts(story::SfcScriptGirl[29], story::SfcScriptBoy[29]));
     for (int i = 30; i <= 45; ++i)
-        QVERIFY2(sameTexts(story::SfcScriptGirl[i + 1], story::SfcScriptBoy[i]), qPrintable(QString::number(i)));
+        QVERIFY2(sameTexts(story::SfcScriptGirl[i + 1], story::SfcScriptBoy[i]),
+                 qPrintable(QString::number(i)));
     QCOMPARE(text(story::SfcScriptGirl[47].Line1), text(story::SfcScriptBoy[46].Line1));
     QCOMPARE(text(story::SfcScriptGirl[47].Line2), text(story::SfcScriptBoy[46].Line2));
-    QString boyEnd = text(story::SfcScriptBoy[46].Line3), girlEnd = text(story::SfcScriptGirl[47].Line3);
+    QString boyEnd = text(story::SfcScriptBoy[46].Line3),
+            girlEnd = text(story::SfcScriptGirl[47].Line3);
     QCOMPARE(girlEnd.chopped(4), boyEnd.chopped(6)); // "…   " against "。。。   "
     // SfcScriptNeither: the boy's scenes except 5, 13 and 29.
     for (int i = 0; i <= 46; ++i)
-        QVERIFY2(sameTexts(story::SfcScriptNeither[i], story::SfcScriptBoy[i]) == (i != 5 && i != 13 && i != 29),
+        QVERIFY2(sameTexts(story::SfcScriptNeither[i], story::SfcScriptBoy[i]) ==
+                     (i != 5 && i != 13 && i != 29),
                  qPrintable(QString::number(i)));
     // ShortScriptNeither: ShortScript except 5 to 7.
     for (int i = 0; i <= 9; ++i)
@@ -701,7 +710,8 @@ void TestScript::selectScript()
     QVERIFY(is(story::SelectScript(true, 0, 29), story::SpecialScript));
     QVERIFY(is(story::SelectScript(true, 0, 28), story::SfcScriptBoy));
     QVERIFY(is(story::SelectScript(true, 0, 30), story::SfcScriptBoy));
-    QVERIFY(is(story::SelectScript(true, 0, 0), story::SfcScriptBoy)); // opening refused after a first viewing
+    QVERIFY(is(story::SelectScript(true, 0, 0),
+               story::SfcScriptBoy)); // opening refused after a first viewing
     QVERIFY(is(story::SelectScript(true, 0, 60), story::SfcScriptBoy));
     QVERIFY(is(story::SelectScript(true, 1, 29), story::SfcScriptGirl));
     QVERIFY(is(story::SelectScript(true, 1, 0), story::SfcScriptGirl));
@@ -789,7 +799,8 @@ void TestScript::nextScene()
 
 void TestScript::replaceName()
 {
-    QCOMPARE(story::ReplaceName("%s「%sと%s！", "ゆうしゃ"), QString("ゆうしゃ「ゆうしゃとゆうしゃ！"));
+    QCOMPARE(story::ReplaceName("%s「%sと%s！", "ゆうしゃ"),
+             QString("ゆうしゃ「ゆうしゃとゆうしゃ！"));
     QCOMPARE(story::ReplaceName("王「%sよ！   ", "ロト"), QString("王「ロトよ！   "));
     QCOMPARE(story::ReplaceName("%s%s", "ab"), QString("abab"));
     // An empty name removes every placeholder.

@@ -163,8 +163,8 @@ void Sequencer::render(float *out, int frames)
         }
         if (synth_) {
             float *buffer = scratch_.data();
-            fluid_synth_write_float(synth_, int(chunk), buffer, 0, AudioOutput::Channels, buffer,
-                                    1, AudioOutput::Channels);
+            fluid_synth_write_float(synth_, int(chunk), buffer, 0, AudioOutput::Channels, buffer, 1,
+                                    AudioOutput::Channels);
             float *target = out + std::size_t(done) * AudioOutput::Channels;
             for (std::int64_t i = 0; i < chunk * AudioOutput::Channels; ++i)
                 target[i] += buffer[i];
