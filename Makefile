@@ -64,6 +64,13 @@ package: deps build
 	cd $(BUILD_DIR) && cpack -G DEB
 	@ls $(BUILD_DIR)/torva_*.deb
 
+# Every C++ file of the tree follows .clang-format.
+FORMAT_PACKAGES := clang-format
+.PHONY: format-check
+format-check:
+	$(call install_missing,$(FORMAT_PACKAGES))
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
 # The package against Debian policy, the metadata against their validators,
 # and the licence of every file (REUSE).
 LINT_PACKAGES := lintian reuse appstream desktop-file-utils
