@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Two entry points for players and developers: `make run` and `make test`;
 # the further checks follow below. All install the Debian packages that are
 # missing (apt-get as root, sudo otherwise); run and test configure and build

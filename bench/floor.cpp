@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor the game's figures are compared with: the least a Qt Widgets
 // program does to put a window on screen. It shows one window and, once the
 // window has been painted and flushed, prints its figure and quits.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and hands it the monotonic time taken just before exec, so
 // that it can tell how long it took from exec to its first painted window.
 #include "benchclock.h"

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every benchmark on a virtual X display and prints one table of
 # figures with their targets. Usage: bench/run_bench.sh BUILD_FOLDER
 # The build folder holds torva, torva_bench, bench_startup, bench_floor,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's own start-up, measured: this program runs RunTorva as the game
 // does and prints the milliseconds from exec (bench_launch) to the first
 // painted title, then ends at once. The watch is put in when the application

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Turns the raw figures of run_bench.sh into one table with the targets."""
 import os
 import statistics

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's windows and services driven through one measurement at a time,
 // with the real clock, timers, sound and music. Message boxes are answered at
 // once (they are not what is measured); dialogs are answered as a player

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Facts that several parts of the game share, defined once: the units of
 // length and how a length is told, the two time limits, and the blinking
 // pointer of the story window and the choice dialogs. No window here.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the sex box and the yes/no box share: a black box with a white
 // rounded frame, two bold white captions and the blinking pointer beside the
 // selected one. The mouse or Up and Down select, a click, Return or Space

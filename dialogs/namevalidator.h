@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keeps every way into the name box (keys, pasting, dropping, input method
 // commits) inside what the record store can hold; see namerules.h.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/torva3.h"
 
 #include "dialogs/namerules.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The name entry box. OK with an acceptable name asks the hero's sex in
 // Form5 before this box closes; the name stays in Edit1 between stories.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sex choice box: おとこ above おんな, and a hidden third answer on an
 // invisible strip between them.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever reaches the name box (typed, pasted, committed by an input
 // method) and whatever bytes a records file holds as a name: the box keeps
 // only names that the records file stores and reads back unchanged, within

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records file as the game finds it on disk, whatever it holds: parsing
 // must not crash, what is read must be written back so that it reads the
 // same, and the game's own save must always leave its whole table readable.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rules of the pull game that need no window: how coasting paper slows down,
 // how the length and the time are told, and the play cursor's frames.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rules of the record table that need no window: the table's shape, where a
 // new result enters it and the date stamp. The units of length, the
 // millimetre texts and the ranked time limit are shared facts, defined in

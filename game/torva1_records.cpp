@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record table: loaded at the first showing, saved whole whenever a
 // ranking or a reset has changed it and again at close, and the ranking at
 // the end of a round.

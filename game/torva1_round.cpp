@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The round: countdown, timed play, pulling and coasting paper.
 #include "game/torva1.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object: title, window creation, the message loop, message
 // boxes and the standard report of an exception that escapes a handler.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Controls in the manner of a classic form designer: each is a Qt widget with
 // the handful of properties and events the game's windows use. Positions are
 // in the parent's client coordinates; mouse events report the control's own.

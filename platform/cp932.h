@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text in code page 932 (Microsoft's Shift-JIS, with the NEC and IBM
 // extensions), the encoding of every name and text the game keeps.
 //

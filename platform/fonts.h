@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows were designed with Japanese Windows fonts. Each design name is
 // mapped here, inside the program, to a font Debian ships, whatever the
 // user's font configuration says about the design name.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A top-level window in the manner of a classic form: fixed client size,
 // border style, stay-on-top, show/close-query/close events, key preview and
 // modal showing with a modal result.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A named, per-user single-instance guard. Taking it is one atomic step, and
 // a copy that crashed or was killed never blocks the next start: the lock
 // file names its owner's process, and a lock whose owner is gone is stale.

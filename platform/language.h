@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The language of the game's texts. Japanese is the game's own language,
 // written in the sources; English comes from the translation compiled into
 // the resources. The choice follows the UI languages of the locale.

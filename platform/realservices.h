@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The services the game runs with: the real clock, Qt message boxes, the
 // primary screen, the keyboard, and the sound output.
 #pragma once

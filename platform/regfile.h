@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A registry hive kept in a text file in the format that the Windows
 // registry editor exports on a Japanese system (REGEDIT4, code page 932,
 // CRLF line ends):

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The current user's registry, kept in one file (see platform/regfile.h for
 // its format and what a damaged file means), with the registry class the
 // game stores its records through.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The outside world as the game sees it: time, message boxes, sound, music,
 // the screen and the keyboard. Every effect of time, sound or input goes
 // through one of these small interfaces, so that tests can swap in fakes

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rules of the story script: which script and which statement list a story
 // reads, and where a scene leads. The data lives in script_data.cpp and
 // script_statements.cpp.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Story script: the six scripts of three-line scenes, the three
 // statement lists of the personality questionnaire, and the pure rules that
 // choose a script and a list and find the next scene.

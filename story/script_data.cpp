@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The six story scripts, as constant data.
 // Edit the wording freely, but keep the indices, kinds, targets, line counts,
 // name positions and trailing blanks that tests/test_script.cpp checks.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statements of the personality questionnaire: entry 0 is
 // the opening question, then the statements, then the empty end marker.
 // Statements are shown as stored: they never hold "%s". No statement

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rules of the story window that need no widget: where its parts go on a
 // screen of a given size, the title card fades, the left-to-right reveal of
 // a message line and the music command strings. The name is put into a line

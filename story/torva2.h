@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The story window: a full-screen parody of a console RPG's opening, played
 // before every round.
 #pragma once

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The layers include one another in one direction only:
 # - the platform includes no header of the game, only its own (by the
 #   "platform/" path, or by a bare name within its folder);

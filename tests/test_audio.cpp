@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real sound output, heard through SDL's "disk" driver: every test reads
 // back what the mixer wrote to the file and checks it sample by sample.
 #include "audio_fixtures.h"

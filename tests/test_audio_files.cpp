@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading wave files, MIDI files and music command strings.
 #include "audio_fixtures.h"
 #include "platform/audio/midifile.h"

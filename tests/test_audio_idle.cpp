@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game that waits for the player closes its sound device after a few quiet
 // seconds, and the next sound opens it again.
 #include "audio_fixtures.h"

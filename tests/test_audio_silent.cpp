@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Without a sound device and without a soundfont nothing is heard, but every
 // call works and keeps its timing: synchronous sounds take their length and
 // music reports its end, so the story runs the same way.

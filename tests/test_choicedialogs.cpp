@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sex and yes/no boxes shown modally and answered with real key and
 // mouse events: selection, confirmation, the hidden strip, refused close
 // requests, placement and the chime.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Code page 932: the bytes of the Windows table, '?' and "not representable"
 // for characters outside it, and U+FFFD for bytes that are no character.
 #include "platform/cp932.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The English edition: every text of the translation finished and
 // compiled in, the windows' English texts in their places, and the whole
 // story played in English through the fakes on every route, each line

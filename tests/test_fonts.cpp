@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every font the windows name stands for a font installed here, in either
 // language, and the fixed-pitch Gothic keeps its half-em figures in both.
 #include "platform/controls.h"

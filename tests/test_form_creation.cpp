@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up makes all six windows, the main window first, before the message
 // loop runs: the main window's show handler may already use any of them.
 #include "app/startup.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The paper on screen at any scale of device pixels: after pull and coast
 // steps, exactly one dashed line across the whole paper. Run once each at
 // QT_SCALE_FACTOR 1, 1.5 and 2.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The high-score window: what it shows for each record, its keys, and the
 // reset of the table with its question.
 #include "game/torva1.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Auto-sized labels take the size of their text whenever their caption or
 // font is set, even when the text measures as it did before.
 #include "platform/controls.h"

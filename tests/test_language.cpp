@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The language follows the locale's UI languages: the pure rule on the
 // lists Qt gives, and the whole way from the environment through Qt.
 #include "platform/language.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Five hundred rounds in one process, each with its whole story, through the
 // fakes: the game's resident memory may not grow by more than 1 MB once it
 // has warmed up, and every round still ranks its result.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the windows look where Qt's own defaults differ from the classic
 // controls: disabled buttons, message boxes as wide as their captions, and
 // texts that stay inside the boxes the windows were laid out with.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The name box as the player uses it: OK follows the text, refused names,
 // the sex box asked before it closes, refused close requests, the byte limit
 // and the characters the records cannot hold, whichever way they come in.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which names the hero may take, and what the name box keeps of a change:
 // the byte limit in code page 932 and the characters the records can hold.
 #include "dialogs/namerules.h"

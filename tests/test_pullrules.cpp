@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pull game's rules without a window: slowing down, the texts of the
 // length, the clock and the cursor frames.
 #include "game/pullrules.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ranking at the end of a round: the messages in their order, where the
 // result enters the table, and the unlocking of the SFC mode.
 #include "dialogs/torva3.h"

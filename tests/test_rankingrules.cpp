@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record table's rules without any window: where a result enters the
 // table, the order check, the SFC threshold, the date stamp and the texts the
 // high-score window shows.

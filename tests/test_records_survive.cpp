@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records survive whatever the records file held: after the game's own
 // save over it, the next load reads the whole table without a message, and
 // a huge or pathological file is read quickly and within bounded memory.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record table in the registry: loading it at the first showing from
 // files as the game, an older run or a hand edit left them, and saving it at
 // close.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The registry file: REGEDIT4 text in code page 932 as Windows' registry
 // editor writes it, values of other programs kept byte for byte, the reads
 // that fail and those that do not, damaged files, and saves that are all or

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A round on the main window: the countdown, the clock of play, the time-out,
 // and pulling and coasting paper, driven by the fake clock and real mouse
 // events where the events' routing matters.

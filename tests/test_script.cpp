@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Data test of the story script: the six scripts and the three statement
 // lists against the story's design (kinds by scene, branch tables, line
 // counts, name positions, trailing blanks, route lengths), written here in a

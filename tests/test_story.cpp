@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The story window played through the fakes: whole stories with their
 // sounds, music and waits, the questionnaire's opening question, the reveal,
 // the ways out, the music loop and input made while a step runs.

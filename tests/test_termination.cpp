@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game that is ending unwinds whatever runs: a dialog that refuses to
 // close without an answer gives up, waits and message boxes are skipped.
 #include "dialogs/torva6.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The title menu as the player uses it: flat buttons under real mouse
 // events, the hidden click counters, and what START and EXIT do.
 #include "game/torva1.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The title menu's rules: where a release counts, and the command line.
 #include "game/titlerules.h"
 #include "support/testsupport.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Regenerates every generated resource of TORVA: pictures, icon, sounds and
 music.  Python 3 standard library only; see tools/README.md.
 

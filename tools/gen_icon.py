@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws TORVA's main icon, a toilet-paper roll, at every icon size and writes
 a matching hand-readable SVG (Python 3 standard library only).
 

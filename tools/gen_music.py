@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes TORVA's two MIDI pieces from their note texts (Python 3 standard
 library only).
 

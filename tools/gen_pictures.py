@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Generates TORVA's small pictures: the three play cursors, the two hands and
 the two blinking pointers (Python 3 standard library only).
 

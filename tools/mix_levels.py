@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Measures the game's own mix: the level of the "RA" voice and of the music
 pieces, as the sound output plays them, recorded with SDL's disk driver.
 

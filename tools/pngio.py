@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Minimal PNG writer (Python 3 standard library only).
 
 Used by gen_pictures.py and gen_icon.py.  The output is deterministic: no

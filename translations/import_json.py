@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Fills translations into a Qt Linguist .ts file from a JSON object that maps
 source texts to their translations, e.g. a translator's draft written outside
 Linguist. Every message whose source text is a key gets that translation and

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `make package`: a Debian package that declares what the game needs.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME torva)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // torva_audiocheck: plays the game's sounds and music pieces through the real
 // output and tells what happened, for checking a machine's sound by ear or
 // (with SDL_AUDIODRIVER=disk) by file.

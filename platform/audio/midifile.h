@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Standard MIDI files read into one time-ordered list of events, so that the
 // music can be played sample-exactly and its end is known to the microsecond.
 #pragma once

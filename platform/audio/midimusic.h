@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MIDI music played by a FluidSynth synthesiser in the shared output, driven
 // by the MCI-like command strings the story window sends.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one sound output of the program: an SDL2 audio device opened on first
 // need, and a small mixer in its callback that adds the wave channel (the
 // program's short sounds) and the music channel (a synthesiser) together.

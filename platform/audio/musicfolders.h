@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a piece of music named by its bare file name is found: in the
 // current folder first, then in the game's own data folders, so the music
 // plays wherever the game is started from.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's wave sounds ("DO", "RA", "PIRO", ...) played through the
 // shared output with the behaviour of the system's PlaySound.
 #pragma once

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch folder under the prefix /usr, as the
 # Debian package does, and checks what a desktop needs from it: a valid
 # desktop entry that starts the game where its music lies, valid AppStream

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The music is found wherever the game is started: the pieces are looked up
 # in the current folder first, then beside an installed program (bin/ or
 # games/, with the data in share/torva), then in the build folder. Checked

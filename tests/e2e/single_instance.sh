@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Two copies of the game on one X display: the second shows "already
 # running", ends with exit code 0 once the message is answered and never
 # opens a window of the game; after the first copy is killed with SIGKILL, a

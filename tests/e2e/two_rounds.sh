@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the game the way a player does, with real X input on a display
 # without a window manager: the first-run message, START, a story (name and
 # sex typed in, scenes shown at once with Shift held), the rules, the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game in a bad environment: it never crashes, and what it cannot do is
 # said in one line on standard error. Usage: bad_environment.sh <torva>
 set -u

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # N copies of the game started at once on one X display: exactly one runs,
 # every other one shows the "already running" box captioned TORVA and never
 # the main window (329x377). After kill -9 of the running copy, the next

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kills a process with SIGKILL at random moments while it saves the record
 // table, again and again, and checks after every kill that the records file
 // reads as the whole of one table or the whole of the other: never a mix,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stand-ins for the outside world, for tests: a clock that only moves when
 // told, message boxes that are recorded and answered by the test, and sound,
 // music, screen and keyboard that record what the game asked of them.

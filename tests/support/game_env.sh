@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The TORVA developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the whole-program tests: a work folder removed at the end, with
 # any copy of the game still running killed; the game's runtime and records
 # folders inside it; its lock file; and how a test fails.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every test program shares: a QApplication, the compiled-in resources,
 // the fake services and a registry file of its own in a temporary folder.
 #pragma once
