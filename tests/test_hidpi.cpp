@@ -106,11 +106,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         testsupport::createForms();
-        platform::services().modalShown = [](TForm &form) {
-            if (&form == Form2)
-                Form2->Label3->Show();
-            form.Close();
-        };
+        testsupport::closeModalsAtOnce();
         Form1->Show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         Form1->RecordLength[0] = 5000; // no rules message

@@ -56,6 +56,24 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Saves the values as the game saves its table: one key opened, every value
+// written, the key closed. True when the save went through.
+using ValueTable = QList<std::pair<QString, QVariant>>;
+bool saveTable(const ValueTable &table)
+{
+    TRegistry registry;
+    if (!registry.OpenKey(Key, true))
+        return false;
+    for (const auto &[name, value] : table) {
+        if (value.typeId() == QMetaType::Int)
+            registry.WriteInteger(name, value.toInt());
+        else
+            registry.WriteString(name, value.toString());
+    }
+    registry.CloseKey();
+    return !registry.LastSaveFailed();
+}
+
 // What the registry editor's Unicode export holds for text written with "\n":
 // CRLF line ends, UTF-16LE with a byte-order mark.
 QByteArray utf16Export(const QString &text)
@@ -158,7 +176,7 @@ private Q_SLOTS:
                                                       "\n");
         QVERIFY(writeFile(path(), regText(others + before + zeta)));
 
-        const QList<std::pair<QString, QVariant>> table = {
+        const ValueTable table = {
             {"Mts0", 16001},
             {"Mts1", 0},
             {"Mts2", -1},
@@ -171,18 +189,7 @@ private Q_SLOTS:
             {QStringLiteral("名前"), QStringLiteral("①")},
             {QString(), QStringLiteral("TORVAデータ．解析不可(笑)")},
         };
-        {
-            TRegistry registry;
-            QVERIFY(registry.OpenKey(Key, true));
-            for (const auto &[name, value] : table) {
-                if (value.typeId() == QMetaType::Int)
-                    registry.WriteInteger(name, value.toInt());
-                else
-                    registry.WriteString(name, value.toString());
-            }
-            registry.CloseKey();
-            QVERIFY(!registry.LastSaveFailed());
-        }
+        QVERIFY(saveTable(table));
 
         const QByteArray saved = readFile(path());
         QCOMPARE(fromCp932(saved), fromCp932(regText(others + after + zeta)));
@@ -516,7 +523,7 @@ private Q_SLOTS:
         QFETCH(bool, opens);
         QFETCH(bool, backup);
 
-        const QList<std::pair<QString, QVariant>> table = {
+        const ValueTable table = {
             {"Mts0", 16001},
             {"Mts1", 400},
             {"Mts2", 3},
@@ -551,18 +558,7 @@ private Q_SLOTS:
         }
 
         // The save as the game makes it: the whole table, as it was read.
-        {
-            TRegistry registry;
-            QVERIFY(registry.OpenKey(Key, true));
-            for (const auto &[name, value] : table) {
-                if (value.typeId() == QMetaType::Int)
-                    registry.WriteInteger(name, value.toInt());
-                else
-                    registry.WriteString(name, value.toString());
-            }
-            registry.CloseKey();
-            QVERIFY(!registry.LastSaveFailed());
-        }
+        QVERIFY(saveTable(table));
         QCOMPARE(QFile::exists(path() + ".bak"), backup);
         if (backup)
             QVERIFY(readFile(path() + ".bak") == content);

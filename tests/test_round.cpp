@@ -87,11 +87,7 @@ private Q_SLOTS:
         testsupport::createForms();
         // The story is left at once, as its skip hint allows after a first
         // story played to its end.
-        platform::services().modalShown = [](TForm &form) {
-            if (&form == Form2)
-                Form2->Label3->Show();
-            form.Close();
-        };
+        testsupport::closeModalsAtOnce();
         Form1->Show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }

@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "platform/application.h"
 #include "platform/services.h"
+#include "story/torva2.h"
 
 #include <QFile>
 
@@ -46,6 +47,15 @@ void createForms()
         created = true;
         CreateForms();
     }
+}
+
+void closeModalsAtOnce()
+{
+    platform::services().modalShown = [](TForm &form) {
+        if (&form == Form2)
+            Form2->Label3->Show();
+        form.Close();
+    };
 }
 
 StderrCapture::StderrCapture() : file_(tempFolder() + QStringLiteral("/stderr.txt"))

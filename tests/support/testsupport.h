@@ -38,6 +38,10 @@ inline bool shownOnScreen(const QWidget *widget)
     return widget->isVisible();
 }
 
+// Every modal window closes as soon as it shows; the story is left at once, as
+// its skip hint allows after a first story played to its end.
+void closeModalsAtOnce();
+
 // Catches what goes to standard error while it lives.
 class StderrCapture {
 public:
