@@ -7,7 +7,7 @@
 # Two copies of the game on one X display: the second shows "already
 # running", ends with exit code 0 once the message is answered and never
 # opens a window of the game; after the first copy is killed with SIGKILL, a
-# new copy runs, and SIGTERM ends it the normal way. Run under xvfb-run.
+# new copy runs, and SIGTERM ends it the normal way. Run on a display of its own (with_display.sh).
 set -u
 game=$1
 . "$(dirname "$0")/../support/game_env.sh"

@@ -11,7 +11,7 @@
 # the first and skips its story with Alt+F4; then EXIT. Checks the music that
 # starts at the fourth scene (SDL's disk driver records what is played), the
 # records saved as soon as the second round ranked, and the records saved at
-# EXIT. Run under xvfb-run.
+# EXIT. Run on a display of its own (with_display.sh).
 #
 #   two_rounds.sh GAME            starts GAME in a scratch folder, which holds
 #                                 no music: the game finds its own
