@@ -125,18 +125,17 @@ void TApplication::UseClassicLook()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("windows")));
     QPalette palette = QApplication::style()->standardPalette();
-    const QColor silver(0xc0, 0xc0, 0xc0);
-    palette.setColor(QPalette::Window, silver);
-    palette.setColor(QPalette::Button, silver);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Window, clr::Silver);
+    palette.setColor(QPalette::Button, clr::Silver);
+    palette.setColor(QPalette::WindowText, clr::Black);
+    palette.setColor(QPalette::ButtonText, clr::Black);
+    palette.setColor(QPalette::Base, clr::White);
+    palette.setColor(QPalette::Text, clr::Black);
+    palette.setColor(QPalette::Light, clr::White);
     palette.setColor(QPalette::Midlight, QColor(0xdf, 0xdf, 0xdf));
-    palette.setColor(QPalette::Mid, QColor(0x80, 0x80, 0x80));
-    palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
-    palette.setColor(QPalette::Shadow, Qt::black);
+    palette.setColor(QPalette::Mid, clr::Gray);
+    palette.setColor(QPalette::Dark, clr::Gray);
+    palette.setColor(QPalette::Shadow, clr::Black);
     // Disabled texts are grey; the style etches them with the light colour.
     for (const QPalette::ColorRole role :
          {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
