@@ -179,9 +179,11 @@ private Q_SLOTS:
                                                      platform::SND_NODEFAULT | platform::SND_LOOP);
         QTest::qWait(50);
         const qint64 mark = tap.now();
-        QTest::qWait(300);
-        const Heard looping = tap.since(mark);
-        QVERIFY2(looping.spanMs() >= 250, qPrintable(QString::number(looping.spanMs())));
+        // Waits for the output's own time, not the wall clock's: a loaded
+        // machine may mix later, but a sound that stopped after one pass of
+        // its 50 ms never reaches 250 ms.
+        QVERIFY2(QTest::qWaitFor([&] { return tap.since(mark).spanMs() >= 250; }, 3000),
+                 qPrintable(QString::number(tap.since(mark).spanMs())));
 
         sound->playSound(QString(), 0);
         QTest::qWait(60);
