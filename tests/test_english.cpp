@@ -411,6 +411,24 @@ private Q_SLOTS:
         playEveryRoute(true, 0, answers, story::SpecialScript);
     }
 
+    // The first-run message sends an English player to the English manual,
+    // which the build carries beside the Japanese one under that name.
+    void firstRunNamesTheEnglishManual()
+    {
+        testsupport::startWithoutRecords();
+        Form1->LoadRecords();
+        QCOMPARE(fakes().messages.shown.size(), 1);
+        const QString text = fakes().messages.shown.front().text;
+        static const QRegularExpression manualName(QStringLiteral("\\b[A-Z_]+\\.DOC\\b"));
+        const QString manual = manualName.match(text).captured();
+        QCOMPARE(manual, QStringLiteral("TORVA_EN.DOC"));
+        QFile file(QStringLiteral(TORVA_DOCS_DIR "/") + manual);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QByteArray heading = file.readLine() + file.readLine();
+        QVERIFY(heading.contains(manual.toLatin1()));
+        QVERIFY(!hasJapanese(QString::fromUtf8(heading + file.readAll())));
+    }
+
     // A first viewing that refuses the opening question gets the plea.
     void pleaInEnglish()
     {

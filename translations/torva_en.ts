@@ -1527,7 +1527,7 @@
 
 TORVA は、それを読んでから実行することをお勧めします。
 </source>
-        <translation>Have you read TORVA.DOC?
+        <translation>Have you read TORVA_EN.DOC?
 
 TORVA recommends that you read it before you play.
 </translation>

@@ -8,7 +8,7 @@
 # Debian package does, and checks what a desktop needs from it: a valid
 # desktop entry that starts the game where its music lies, valid AppStream
 # metadata, the icons, the compressed manual pages in English and Japanese,
-# the two pieces of music and the manual beside them; then the files only
+# the two pieces of music and the two manuals beside them; then the files only
 # the package adds.
 #
 #   installed_files.sh BUILD_DIR
@@ -41,8 +41,15 @@ folder=$(sed -n 's/^Path=//p' "$entry")
 for piece in TORVAM1.MID TORVAM2.MID; do
     [ "$(head -c 4 "$root$folder/$piece" 2>/dev/null)" = MThd ] || fail "no MIDI file $folder/$piece"
 done
-for manual in "$root$folder/TORVA.DOC" "$share/doc/torva/TORVA.DOC"; do
-    grep -q 'TORVA.DOC' "$manual" 2>/dev/null || fail "no manual at ${manual#"$root"}"
+# The Japanese manual and the English one, each naming itself in its heading;
+# the English one in plain ASCII.
+for place in "$root$folder" "$share/doc/torva"; do
+    for manual in TORVA.DOC TORVA_EN.DOC; do
+        head -n 2 "$place/$manual" 2>/dev/null | grep -q " $manual\$" ||
+            fail "no manual at ${place#"$root"}/$manual"
+    done
+    LC_ALL=C grep -q '[^[:print:][:space:]]' "$place/TORVA_EN.DOC" &&
+        fail "${place#"$root"}/TORVA_EN.DOC is not plain ASCII"
 done
 metainfo=$share/metainfo/$id.metainfo.xml
 appstreamcli validate --pedantic --no-net "$metainfo" || fail "the metainfo is not valid"
