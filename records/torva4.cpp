@@ -12,6 +12,7 @@
 #include "records/recordtexts.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 
 TForm4 *Form4 = nullptr;
 
@@ -28,6 +29,11 @@ constexpr int DateLeft = 432;
 // A date of twenty half-width characters ends inside the window only a
 // pixel smaller than the design's height.
 constexpr int DateFontHeight = 15;
+// A name ends this far short of the sex column at least.
+constexpr int NameGap = 8;
+constexpr int NameRoom = SexLeft - NameLeft - NameGap;
+// The smallest size a long name of wide letters is set in.
+constexpr int NameSmallestPixels = 10;
 constexpr int ButtonTop = 166;
 constexpr int ButtonHeight = 24;
 
@@ -37,6 +43,21 @@ TLabel *rowLabel(QWidget *parent, int left, int row, const QString &caption = QS
     label->move(left, RowTops[row]);
     label->setCaption(caption);
     return label;
+}
+
+// Shows a name in the row's font; a name too wide for its column (fourteen
+// wide letters of a proportional font) is set smaller until it fits, on the
+// row's baseline.
+void showName(TLabel *label, int row, const QFont &rowFont, const QString &name)
+{
+    QFont font = rowFont;
+    while (font.pixelSize() > NameSmallestPixels &&
+           QFontMetrics(font).horizontalAdvance(name) > NameRoom)
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    label->move(NameLeft,
+                RowTops[row] + QFontMetrics(rowFont).ascent() - QFontMetrics(font).ascent());
+    label->setCaption(name);
 }
 
 TButton *button(QWidget *parent, int left, int width, const QString &caption)
@@ -100,7 +121,7 @@ void TForm4::FormShow()
     TLabel *const dates[] = {Label10, Label11, Label12};
     TLabel *const sexes[] = {Label13, Label14, Label15};
     for (int rank = 0; rank < game::RecordCount; ++rank) {
-        names[rank]->setCaption(Form1->RecordName[rank]);
+        showName(names[rank], rank, Panel1->font(), Form1->RecordName[rank]);
         lengths[rank]->setCaption(records::RankLengthText(rank, Form1->RecordLength[rank]));
         dates[rank]->setCaption(Form1->RecordDate[rank]);
         sexes[rank]->setCaption(records::SexText(Form1->RecordSex[rank]));
