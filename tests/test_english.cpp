@@ -353,10 +353,11 @@ private Q_SLOTS:
                                   << "colour|favourite|realis|travell|neighbour|honour|"
                                      "metre|centre|grey\\b"
                                   << "American spelling";
-        QTest::newRow("idioms") << story
-                                << "long story short,|bed hair|\\bwee\\b|do sums|"
-                                   "\\bscales\\b|\\bmum\\b|\\bloo\\b|fortnight"
-                                << "American idiom";
+        QTest::newRow("idioms")
+            << story
+            << "cut a long story short|nothing for it|bed hair|\\bwee\\b|do sums|"
+               "\\bscales\\b|\\bmum\\b|\\bloo\\b|fortnight"
+            << "American idiom";
         QTest::newRow("units") << story << "\\b(inch|inches|feet tall|foot|yards?|miles? tall)\\b"
                                << "metres and centimetres";
         // The roll hangs in the bathroom, not in the bowl.

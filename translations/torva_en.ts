@@ -893,7 +893,7 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;王様に会わなくてもいいの？   </source>
-        <translation>   Is it really all right not to see the King?   </translation>
+        <translation>   You&apos;re really okay with not seeing the King?   </translation>
     </message>
     <message>
         <source>＊「今日を逃したら、王様はもう二度と   </source>
@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>怒りに燃えたあなたは、トイレットペーパーを   </source>
-        <translation>Burning with rage, you hung the toilet paper   </translation>
+        <translation>Burning with rage, you hung a roll   </translation>
     </message>
     <message>
         <source>今ここに、真のロールプレイングゲームが始まる。。。   </source>
@@ -1265,7 +1265,7 @@
     </message>
     <message>
         <source>細かい話は省略するが、   </source>
-        <translation>Long story short:   </translation>
+        <translation>To make a long story short,   </translation>
     </message>
     <message>
         <source>不幸にも%sは旅に出ることになった。   </source>
@@ -1425,7 +1425,7 @@
     </message>
     <message>
         <source>こうなったら、隣の国へ逃げるしかない。   </source>
-        <translation>There was nothing for it but to flee the kingdom.   </translation>
+        <translation>There was no choice left but to flee the country.   </translation>
     </message>
     <message>
         <source>…………。   </source>
@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>いかりくるった&#x3000;あなたは&#x3000;トイレットペーパーを&#x3000;トイレに   </source>
-        <translation>Mad with rage, you hung the toilet paper in the bathroom   </translation>
+        <translation>Mad with rage, you hung a roll in the bathroom   </translation>
     </message>
     <message>
         <source>セットし&#x3000;はてしなく&#x3000;ひっぱりつづけると&#x3000;きめた。   </source>
