@@ -140,7 +140,7 @@ const char *const StatementsNeither[StatementsNeitherEntries] = {
     QT_TRANSLATE_NOOP("Statements", "自分が何者なのか、よくわからない。"),
     QT_TRANSLATE_NOOP("Statements", "血の色が、人とちょっと違う気がする。"),
     QT_TRANSLATE_NOOP("Statements", "人から、ミステリアスだと言われる。"),
-    QT_TRANSLATE_NOOP("Statements", "自分のことを「我輩」と呼んでいる。"),
+    QT_TRANSLATE_NOOP("Statements", "自分のことを「吾輩」と呼んでいる。"),
     QT_TRANSLATE_NOOP("Statements", "実は、宇宙から来た。"),
     QT_TRANSLATE_NOOP("Statements", "前世は、王様だったと思う。"),
     QT_TRANSLATE_NOOP("Statements", "前世は、スライムだったと思う。"),

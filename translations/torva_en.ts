@@ -485,7 +485,7 @@
         <translation>People say I&apos;m mysterious.</translation>
     </message>
     <message>
-        <source>自分のことを「我輩」と呼んでいる。</source>
+        <source>自分のことを「吾輩」と呼んでいる。</source>
         <translation>I refer to myself as &quot;we,&quot; like royalty.</translation>
     </message>
     <message>
@@ -1100,7 +1100,7 @@
         <translation>      footsteps is heard, and granted!   </translation>
     </message>
     <message>
-        <source>&#x3000;&#x3000;……む？&#x3000;申しておらぬ？&#x3000;まあよい。   </source>
+        <source>&#x3000;&#x3000;……なんと、申しておらぬ？&#x3000;まあよい。   </source>
         <translation>      ...Hm? Thou saidst no such thing? No matter.   </translation>
     </message>
     <message>
@@ -1244,8 +1244,8 @@
         <translation>   small stuff like boy or girl.   </translation>
     </message>
     <message>
-        <source>&#x3000;&#x3000;男か女かも決められない子ですものね。   </source>
-        <translation>   You can&apos;t even decide if you&apos;re a boy or a girl.   </translation>
+        <source>&#x3000;&#x3000;男の子か女の子か、ボタンひとつ選べない子ですものね。   </source>
+        <translation>   You couldn&apos;t even press BOY or GIRL.   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;ともかくオシリウスの子、%sよ！   </source>
