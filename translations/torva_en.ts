@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>血の色が、人とちょっと違う気がする。</source>
-        <translation>I suspect my blood isn&apos;t quite the same color as yours.</translation>
+        <translation>I suspect my blood is a different color from everyone else&apos;s.</translation>
     </message>
     <message>
         <source>人から、ミステリアスだと言われる。</source>
