@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 
+#include <algorithm>
+
 TForm4 *Form4 = nullptr;
 
 namespace {
@@ -29,6 +31,8 @@ constexpr int DateLeft = 432;
 // A date of twenty half-width characters ends inside the window only a
 // pixel smaller than the design's height.
 constexpr int DateFontHeight = 15;
+// From the date's column to the panel's bevel.
+constexpr int DateWidth = FormClientWidth - 2 - DateLeft;
 // A name ends this far short of the sex column at least.
 constexpr int NameGap = 8;
 constexpr int NameRoom = SexLeft - NameLeft - NameGap;
@@ -97,8 +101,21 @@ TForm4::TForm4()
     Label10 = rowLabel(Panel1, DateLeft, 0);
     Label11 = rowLabel(Panel1, DateLeft, 1);
     Label12 = rowLabel(Panel1, DateLeft, 2);
-    for (TLabel *date : {Label10, Label11, Label12})
-        date->setFont(vclFont(designfont::MsGothic, DateFontHeight));
+    // The figures of the fixed-pitch Gothic may rise above its ascent: each
+    // date's label keeps its row's top and sets its text as much lower, so
+    // that no figure loses its top.
+    const QFont dateFont = vclFont(designfont::MsGothic, DateFontHeight);
+    const QFontMetrics dateMetrics(dateFont);
+    const int rise =
+        std::max(0, -dateMetrics.tightBoundingRect(QStringLiteral("0123456789/:")).top() -
+                        dateMetrics.ascent());
+    TLabel *const dates[] = {Label10, Label11, Label12};
+    for (int row = 0; row < game::RecordCount; ++row) {
+        dates[row]->setAutoSize(false);
+        dates[row]->setFont(dateFont);
+        dates[row]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        dates[row]->setGeometry(DateLeft, RowTops[row], DateWidth, dateMetrics.height() + rise);
+    }
 
     Button1 = button(this, 344, 99, QStringLiteral("OK"));
     Button1->Default = true;

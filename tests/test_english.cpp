@@ -400,7 +400,7 @@ private Q_SLOTS:
         QCOMPARE(Form5->Label2->Caption(), QStringLiteral("GIRL"));
         QCOMPARE(Form6->Label1->Caption(), QStringLiteral("YES"));
         QCOMPARE(Form6->Label2->Caption(), QStringLiteral("NO"));
-        QCOMPARE(Form1->Label7->Caption(), QStringLiteral("Length (m)"));
+        QCOMPARE(Form1->Label7->Caption(), QStringLiteral("Meters"));
         QCOMPARE(Form1->Label9->Caption(), QStringLiteral("Time Left (s)"));
         QCOMPARE(game::ResultText(1234), QStringLiteral("You pulled 3m 8cm!"));
         QCOMPARE(records::SexText(2), QStringLiteral("BOY"));
@@ -469,7 +469,9 @@ private Q_SLOTS:
             hidden->show();
             const QColor face = panel.pixelColor(Form4->Label4->x() - 4, Form4->Label4->y());
             int left = panel.width(), right = -1;
-            const QRect row(Form4->Label4->x(), Form4->Label13->y(), 300, Form4->Label13->height());
+            // From the name's column to the length's.
+            const QRect row(Form4->Label4->x(), Form4->Label13->y(),
+                            Form4->Label7->x() - Form4->Label4->x(), Form4->Label13->height());
             for (int y = row.top(); y <= row.bottom(); ++y)
                 for (int x = row.left(); x <= row.right(); ++x)
                     if (panel.pixelColor(x, y) != face) {
@@ -481,8 +483,9 @@ private Q_SLOTS:
         const auto [nameLeft, nameRight] = inkColumns(Form4->Label13);
         const auto [sexLeft, sexRight] = inkColumns(Form4->Label4);
         QVERIFY(nameRight > nameLeft && sexRight > sexLeft);
+        // A clear blank between the columns: more than eight pixels.
         QVERIFY2(
-            nameRight + 4 < sexLeft,
+            sexLeft - nameRight > 8,
             qPrintable(
                 QStringLiteral("name ends at %1, GIRL starts at %2").arg(nameRight).arg(sexLeft)));
         // Still a name to read: not shrunk below three quarters of the row's size.

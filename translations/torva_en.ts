@@ -1512,7 +1512,7 @@
     <name>TForm1</name>
     <message>
         <source>長さ(m)</source>
-        <translation>Length (m)</translation>
+        <translation>Meters</translation>
     </message>
     <message>
         <source>残り時間(秒)</source>
