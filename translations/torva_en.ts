@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>怒りに燃えたあなたは、トイレットペーパーを   </source>
-        <translation>Burning with rage, you hung a roll   </translation>
+        <translation>Burning with rage, you hung a roll in the bathroom   </translation>
     </message>
     <message>
         <source>今ここに、真のロールプレイングゲームが始まる。。。   </source>
@@ -1485,7 +1485,7 @@
     </message>
     <message>
         <source>トイレにセットし、果てしなく引っ張り続けると決めた。   </source>
-        <translation>in the bathroom and vowed to pull it without end.   </translation>
+        <translation>and vowed to pull it until the end of time.   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;そこらの男の子よりずっと勇ましい   </source>
