@@ -1413,7 +1413,7 @@
     </message>
     <message>
         <source>%sは倒された。   </source>
-        <translation>%s was defeated.   </translation>
+        <translation>%s is defeated.   </translation>
     </message>
     <message>
         <source>%s「こんなクソゲー、やってられるかーっ！！   </source>
@@ -1421,7 +1421,7 @@
     </message>
     <message>
         <source>うまく逃げきれた！   </source>
-        <translation>The hero got away safely!   </translation>
+        <translation>The hero escapes safely!   </translation>
     </message>
     <message>
         <source>こうなったら、隣の国へ逃げるしかない。   </source>
@@ -1457,7 +1457,7 @@
     </message>
     <message>
         <source>それは %s が&#x3000;１６さいを&#x3000;むかえた&#x3000;あさだった。   </source>
-        <translation>It was the morning %s turned 16.   </translation>
+        <translation>It was the morning %s turned sixteen.   </translation>
     </message>
     <message>
         <source>＊「おはよう&#x3000;%s。   </source>
