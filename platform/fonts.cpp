@@ -23,7 +23,8 @@ struct FontMapping {
 };
 const FontMapping FontMappings[] = {
     {designfont::MsPGothic, "IPAPGothic"},
-    {designfont::MsGothic, "IPAGothic"},
+    // A fixed-pitch Gothic whose zero is plain, as the design's is.
+    {designfont::MsGothic, "BIZ UDGothic"},
     {designfont::System, "IPAGothic"},
     {designfont::Arial, "Liberation Sans"},
     // The system's fixed-pitch font has the face of System.
@@ -34,7 +35,7 @@ const FontMapping FontMappings[] = {
 const FontMapping EnglishFontMappings[] = {
     {designfont::MsPGothic, "Liberation Sans"},
     // The fixed-pitch Gothic stays, for its narrow figures.
-    {designfont::MsGothic, "IPAGothic"},
+    {designfont::MsGothic, "BIZ UDGothic"},
     {designfont::System, "Liberation Sans"},
     {designfont::Arial, "Liberation Sans"},
     {designfont::Fixedsys, "Liberation Mono"},

@@ -12,6 +12,9 @@
 #include "records/recordtexts.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 TForm4 *Form4 = nullptr;
 
@@ -28,6 +31,13 @@ constexpr int DateLeft = 432;
 // A date of twenty half-width characters ends inside the window only a
 // pixel smaller than the design's height.
 constexpr int DateFontHeight = 15;
+// From the date's column to the panel's bevel.
+constexpr int DateWidth = FormClientWidth - 2 - DateLeft;
+// A name ends this far short of the sex column at least.
+constexpr int NameGap = 8;
+constexpr int NameRoom = SexLeft - NameLeft - NameGap;
+// The smallest size a long name of wide letters is set in.
+constexpr int NameSmallestPixels = 10;
 constexpr int ButtonTop = 166;
 constexpr int ButtonHeight = 24;
 
@@ -37,6 +47,21 @@ TLabel *rowLabel(QWidget *parent, int left, int row, const QString &caption = QS
     label->move(left, RowTops[row]);
     label->setCaption(caption);
     return label;
+}
+
+// Shows a name in the row's font; a name too wide for its column (fourteen
+// wide letters of a proportional font) is set smaller until it fits, on the
+// row's baseline.
+void showName(TLabel *label, int row, const QFont &rowFont, const QString &name)
+{
+    QFont font = rowFont;
+    while (font.pixelSize() > NameSmallestPixels &&
+           QFontMetrics(font).horizontalAdvance(name) > NameRoom)
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    label->move(NameLeft,
+                RowTops[row] + QFontMetrics(rowFont).ascent() - QFontMetrics(font).ascent());
+    label->setCaption(name);
 }
 
 TButton *button(QWidget *parent, int left, int width, const QString &caption)
@@ -76,8 +101,21 @@ TForm4::TForm4()
     Label10 = rowLabel(Panel1, DateLeft, 0);
     Label11 = rowLabel(Panel1, DateLeft, 1);
     Label12 = rowLabel(Panel1, DateLeft, 2);
-    for (TLabel *date : {Label10, Label11, Label12})
-        date->setFont(vclFont(designfont::MsGothic, DateFontHeight));
+    // The figures of the fixed-pitch Gothic may rise above its ascent: each
+    // date's label keeps its row's top and sets its text as much lower, so
+    // that no figure loses its top.
+    const QFont dateFont = vclFont(designfont::MsGothic, DateFontHeight);
+    const QFontMetrics dateMetrics(dateFont);
+    const int rise =
+        std::max(0, -dateMetrics.tightBoundingRect(QStringLiteral("0123456789/:")).top() -
+                        dateMetrics.ascent());
+    TLabel *const dates[] = {Label10, Label11, Label12};
+    for (int row = 0; row < game::RecordCount; ++row) {
+        dates[row]->setAutoSize(false);
+        dates[row]->setFont(dateFont);
+        dates[row]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        dates[row]->setGeometry(DateLeft, RowTops[row], DateWidth, dateMetrics.height() + rise);
+    }
 
     Button1 = button(this, 344, 99, QStringLiteral("OK"));
     Button1->Default = true;
@@ -100,7 +138,7 @@ void TForm4::FormShow()
     TLabel *const dates[] = {Label10, Label11, Label12};
     TLabel *const sexes[] = {Label13, Label14, Label15};
     for (int rank = 0; rank < game::RecordCount; ++rank) {
-        names[rank]->setCaption(Form1->RecordName[rank]);
+        showName(names[rank], rank, Panel1->font(), Form1->RecordName[rank]);
         lengths[rank]->setCaption(records::RankLengthText(rank, Form1->RecordLength[rank]));
         dates[rank]->setCaption(Form1->RecordDate[rank]);
         sexes[rank]->setCaption(records::SexText(Form1->RecordSex[rank]));

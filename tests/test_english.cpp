@@ -328,16 +328,81 @@ private Q_SLOTS:
         }
     }
 
+    // The story's English, written one way: each row a pattern that no
+    // line of the story or the questionnaire may hold, and what to write.
+    void storyWording_data()
+    {
+        QTest::addColumn<QString>("contexts");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("instead");
+        const QString story = QStringLiteral("Story Statements");
+        // One spelling of each name.
+        QTest::newRow("the father") << story << "Butto(?!cles)"
+                                    << "Buttocles";
+        QTest::newRow("the demon lord") << story << "Clog(?!goth)"
+                                        << "Cloggoth";
+        QTest::newRow("the castle") << story << "Flush(?!more)"
+                                    << "Flushmore";
+        // The mother calls herself Mom, as she does in the short course.
+        QTest::newRow("Mom") << story << "\\b(Mother|Mommy|Mum|Mama)\\b"
+                             << "Mom";
+        QTest::newRow("ellipsis") << story << "\u2026"
+                                  << "...";
+        // American English, and the game's own units.
+        QTest::newRow("spelling") << story
+                                  << "colour|favourite|realis|travell|neighbour|honour|"
+                                     "metre|centre|grey\\b"
+                                  << "American spelling";
+        QTest::newRow("idioms")
+            << story
+            << "cut a long story short|nothing for it|bed hair|\\bwee\\b|do sums|"
+               "\\bscales\\b|\\bmum\\b|\\bloo\\b|fortnight"
+            << "American idiom";
+        QTest::newRow("units") << story << "\\b(inch|inches|feet tall|foot|yards?|miles? tall)\\b"
+                               << "metres and centimetres";
+        // The roll hangs in the bathroom, not in the bowl.
+        QTest::newRow("bowl") << story << "in the toilet\\b"
+                              << "in the bathroom";
+        QTest::newRow("have done") << QStringLiteral("Statements")
+                                   << "^I have (\\w+ed|been|seen|gone|done|made|built|struck|"
+                                      "swung|written|beaten|fallen|eaten|taken)\\b"
+                                   << "I've / I once ...";
+        QTest::newRow("blank before a mark") << story << "\\w +[,.!?;:]"
+                                             << "the mark closed up";
+        QTest::newRow("double blank") << story << "\\S  +\\S"
+                                      << "one blank";
+    }
+    void storyWording()
+    {
+        QFETCH(QString, contexts);
+        QFETCH(QString, pattern);
+        QFETCH(QString, instead);
+        const QRegularExpression rule(pattern);
+        QVERIFY(rule.isValid());
+        int read = 0;
+        for (const Message &m : readTs(QStringLiteral(TORVA_TS_FILE))) {
+            if (!contexts.split(QLatin1Char(' ')).contains(m.context))
+                continue;
+            ++read;
+            const QRegularExpressionMatch found = rule.match(withoutTrailingBlanks(m.translation));
+            QVERIFY2(!found.hasMatch(),
+                     qPrintable(QStringLiteral("\"%1\" in \"%2\": write %3")
+                                    .arg(found.captured(), m.translation, instead)));
+        }
+        QVERIFY(read > 50);
+    }
+
     void windowsInEnglish()
     {
         QCOMPARE(Form4->windowTitle(), QStringLiteral("High Scores"));
-        QCOMPARE(Form4->Button2->text(), QStringLiteral("&Delete Quest Log"));
+        QCOMPARE(Form4->Button2->text(), QStringLiteral("&Reset High Scores"));
         QCOMPARE(Form5->Label1->Caption(), QStringLiteral("BOY"));
         QCOMPARE(Form5->Label2->Caption(), QStringLiteral("GIRL"));
         QCOMPARE(Form6->Label1->Caption(), QStringLiteral("YES"));
         QCOMPARE(Form6->Label2->Caption(), QStringLiteral("NO"));
-        QCOMPARE(Form1->Label7->Caption(), QStringLiteral("Length(m)"));
-        QCOMPARE(game::ResultText(1234), QStringLiteral("RECORD: 3m 8cm"));
+        QCOMPARE(Form1->Label7->Caption(), QStringLiteral("Meters"));
+        QCOMPARE(Form1->Label9->Caption(), QStringLiteral("Time Left (s)"));
+        QCOMPARE(game::ResultText(1234), QStringLiteral("You pulled 3m 8cm!"));
         QCOMPARE(records::SexText(2), QStringLiteral("BOY"));
         QCOMPARE(records::SexText(0), QString());
         // The panel's English font, at the Japanese one's pixel size.
@@ -366,7 +431,7 @@ private Q_SLOTS:
             QVERIFY(Form4->Label13->x() + row.horizontalAdvance(records::SexText(code)) <
                     Form4->Label7->x());
         const QFontMetrics button(Form4->Button2->font());
-        QVERIFY(button.horizontalAdvance(QStringLiteral("Delete Quest Log")) <
+        QVERIFY(button.horizontalAdvance(QStringLiteral("Reset High Scores")) <
                 Form4->Button2->width() - 8);
         // The apology and the skip hint on the smallest screen.
         for (TLabel *label : {Form2->Label1, Form2->Label2, Form2->Label3})
@@ -380,6 +445,58 @@ private Q_SLOTS:
                          Form3->OuterWidth() - 8,
                      qPrintable(english));
         }
+    }
+
+    // A name of fourteen wide letters ends short of the sex column, in the
+    // window as drawn; a name of ordinary width keeps the row's size.
+    void aWideNameStaysOutOfTheSexColumn()
+    {
+        const QString wide(14, QLatin1Char('M'));
+        const QString before = Form1->RecordName[0];
+        const int sexBefore = Form1->RecordSex[0];
+        Form1->RecordName[0] = wide;
+        Form1->RecordSex[0] = 3; // GIRL, the widest
+        Form4->FormShow();
+        Form1->RecordName[0] = before;
+        Form1->RecordSex[0] = sexBefore;
+        QCOMPARE(Form4->Label4->Caption(), wide);
+        QCOMPARE(Form4->Label13->Caption(), QStringLiteral("GIRL"));
+
+        // Ink columns of the first row, drawn with one of the two labels hidden.
+        auto inkColumns = [](TLabel *hidden) {
+            hidden->hide();
+            const QImage panel = Form4->Panel1->grab().toImage();
+            hidden->show();
+            const QColor face = panel.pixelColor(Form4->Label4->x() - 4, Form4->Label4->y());
+            int left = panel.width(), right = -1;
+            // From the name's column to the length's.
+            const QRect row(Form4->Label4->x(), Form4->Label13->y(),
+                            Form4->Label7->x() - Form4->Label4->x(), Form4->Label13->height());
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                for (int x = row.left(); x <= row.right(); ++x)
+                    if (panel.pixelColor(x, y) != face) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            return std::pair{left, right};
+        };
+        const auto [nameLeft, nameRight] = inkColumns(Form4->Label13);
+        const auto [sexLeft, sexRight] = inkColumns(Form4->Label4);
+        QVERIFY(nameRight > nameLeft && sexRight > sexLeft);
+        // A clear blank between the columns: more than eight pixels.
+        QVERIFY2(
+            sexLeft - nameRight > 8,
+            qPrintable(
+                QStringLiteral("name ends at %1, GIRL starts at %2").arg(nameRight).arg(sexLeft)));
+        // Still a name to read: not shrunk below three quarters of the row's size.
+        QVERIFY(Form4->Label4->font().pixelSize() * 4 >= Form4->Panel1->font().pixelSize() * 3);
+
+        Form1->RecordName[0] = QStringLiteral("Anna");
+        Form4->FormShow();
+        QCOMPARE(Form4->Label4->font().pixelSize(), Form4->Panel1->font().pixelSize());
+        QCOMPARE(Form4->Label4->y(), Form4->Label13->y());
+        Form1->RecordName[0] = before;
+        Form4->FormShow();
     }
 
     void shortStory() { playEveryRoute(false, 0, {}, story::ShortScript); }

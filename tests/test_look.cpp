@@ -140,6 +140,32 @@ private Q_SLOTS:
         seconds->setCaption(before);
     }
 
+    // The seconds' zero is plain, as the design font's is: nothing is drawn
+    // inside its ring, where a slashed or dotted zero puts its mark.
+    void theSecondsZeroIsPlain()
+    {
+        TLabel *seconds = Form1->Label8;
+        const QString before = seconds->Caption();
+        seconds->setCaption(QStringLiteral("0"));
+        const QImage shown = seconds->grab().toImage();
+        seconds->setCaption(before);
+        const QColor background = shown.pixelColor(0, 0); // the box's black
+        QRect ink;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixelColor(x, y) != background)
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY(ink.width() > 10 && ink.height() > 20);
+        // The middle of the ring: a third of its width, a third of its height.
+        const QRect middle(ink.left() + ink.width() / 3, ink.top() + ink.height() / 3,
+                           ink.width() / 3, ink.height() / 3);
+        int marked = 0;
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x)
+                marked += shown.pixelColor(x, y) != background;
+        QCOMPARE(marked, 0);
+    }
+
     // The heading of the seconds ends short of the window's right edge.
     void theHeadingOfTheSecondsStaysOffTheEdge()
     {

@@ -11,6 +11,7 @@
 #include "story/script.h"
 #include "support/testsupport.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -305,6 +306,8 @@ private Q_SLOTS:
     void writingStyle_data();
     void writingStyle();
     void sharedScenes();
+    void wording_data();
+    void wording();
     void nameReplacementTerminates();
     void statements();
     void encodableInCodePage932();
@@ -602,6 +605,63 @@ void TestScript::writingStyle()
         QCOMPARE(kanji, 0);
     else
         QVERIFY(kanji > 100);
+}
+
+void TestScript::wording_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("instead");
+    // One spelling of each name.
+    QTest::newRow("the father") << "オシリ(?!ウス)"
+                                << "オシリウス";
+    QTest::newRow("the demon lord") << "ツマー(?!ル)"
+                                    << "ツマール";
+    QTest::newRow("the castle") << "ナガレ(?!ール)"
+                                << "ナガレール";
+    // One form of a word.
+    QTest::newRow("ichiban") << "一番"
+                             << "いちばん";
+    QTest::newRow("hitori") << "一人"
+                            << "ひとり";
+    QTest::newRow("hipparu") << "引っぱ"
+                             << "引っ張 (as the game's rules write it)";
+    // The mother calls herself 母さん; the king speaks of her as the hero's mother.
+    QTest::newRow("mother") << "母上|お母さん|おかあさん"
+                            << "母さん / かあさん";
+    // Counted things in full-width figures; set phrases keep their kanji.
+    QTest::newRow("counted in kanji")
+        << "[一二三四五六七八九十百千]+(歳|さい|年|日(?!坊主)|時間|分|円|センチ|個|回|つ)"
+        << "full-width figures";
+    QTest::newRow("half-width figures") << "[0-9]"
+                                        << "full-width figures";
+    QTest::newRow("half-width marks") << "[!?]"
+                                      << "！ and ？";
+    QTest::newRow("blank before a mark") << "[ 　][。、！？]"
+                                         << "the mark closed up";
+}
+
+void TestScript::wording()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, instead);
+    const QRegularExpression rule(pattern);
+    QVERIFY(rule.isValid());
+    std::vector<std::pair<QString, QString>> texts; // (where, text)
+    for (const NamedScript &s : AllScripts)
+        for (std::size_t i = 0; i + 1 < s.script.size(); ++i)
+            for (int line = 1; line <= 3; ++line)
+                texts.emplace_back(QString("%1[%2].%3").arg(s.name).arg(i).arg(line),
+                                   text(lineOf(s.script[i], line)).replace("%s", "ＡＢ"));
+    // The opening question is given; the statements after it are ours.
+    for (const NamedList &l : AllLists)
+        for (int i = 1; i <= l.statements; ++i)
+            texts.emplace_back(QString("%1[%2]").arg(l.name).arg(i), text(l.list[i]));
+    texts.emplace_back("plea", text(story::QuestionnairePlea));
+    for (const auto &[where, t] : texts) {
+        const QRegularExpressionMatch found = rule.match(t);
+        QVERIFY2(!found.hasMatch(), qPrintable(QString("%1: \"%2\" in \"%3\", write %4")
+                                                   .arg(where, found.captured(), t, instead)));
+    }
 }
 
 void TestScript::sharedScenes()

@@ -5,7 +5,7 @@
     <name>Pull</name>
     <message>
         <source>記録： %1m %2cm</source>
-        <translation>RECORD: %1m %2cm</translation>
+        <translation>You pulled %1m %2cm!</translation>
     </message>
 </context>
 <context>
@@ -62,15 +62,15 @@
     </message>
     <message>
         <source>鏡の前で、ポーズを決めたことがある。</source>
-        <translation>I have struck a cool pose in front of the mirror.</translation>
+        <translation>I&apos;ve been known to strike cool poses in the mirror.</translation>
     </message>
     <message>
         <source>自分だけの必殺技の名前を考えたことがある。</source>
-        <translation>I have named my own secret special move.</translation>
+        <translation>I&apos;ve come up with a name for my own special move.</translation>
     </message>
     <message>
         <source>傘を剣のように振り回したことがある。</source>
-        <translation>I have swung an umbrella around like a sword.</translation>
+        <translation>I&apos;ve swung an umbrella around like a sword.</translation>
     </message>
     <message>
         <source>実は、腹筋が割れている。</source>
@@ -82,19 +82,19 @@
     </message>
     <message>
         <source>好きな子の前では、なぜか無口になる。</source>
-        <translation>Around the one I like, I somehow go quiet.</translation>
+        <translation>Around my crush, I somehow go quiet.</translation>
     </message>
     <message>
-        <source>ゲームは一日一時間を、きちんと守っている。</source>
-        <translation>I strictly keep to one hour of games a day.</translation>
+        <source>ゲームは１日１時間を、きちんと守っている。</source>
+        <translation>I stick to one hour of games a day. Strictly.</translation>
     </message>
     <message>
         <source>ゲーム機の電源を入れたまま寝たことがある。</source>
-        <translation>I have fallen asleep with the game console still on.</translation>
+        <translation>I&apos;ve dozed off with the game still running.</translation>
     </message>
     <message>
         <source>セーブしないで電源を切ったことがある。</source>
-        <translation>I have switched off the game without saving.</translation>
+        <translation>I&apos;ve turned the game off without saving. Oops.</translation>
     </message>
     <message>
         <source>ラスボスの名前を、いまだに覚えていない。</source>
@@ -122,10 +122,10 @@
     </message>
     <message>
         <source>寝ぐせのまま学校に行ったことがある。</source>
-        <translation>I have gone to school with bed hair.</translation>
+        <translation>I once went to school with a raging case of bedhead.</translation>
     </message>
     <message>
-        <source>腕相撲なら、クラスで一番強い。</source>
+        <source>腕相撲なら、クラスでいちばん強い。</source>
         <translation>I&apos;m the arm-wrestling champion of my class.</translation>
     </message>
     <message>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>夜中に、急にラーメンが食べたくなる。</source>
-        <translation>In the middle of the night, I suddenly crave noodles.</translation>
+        <translation>I get sudden ramen cravings in the middle of the night.</translation>
     </message>
     <message>
         <source>風呂に入ると、必ず歌ってしまう。</source>
@@ -169,11 +169,11 @@
         <translation>I don&apos;t really trust what kings tell me.</translation>
     </message>
     <message>
-        <source>布団から出るのに、三十分はかかる。</source>
+        <source>布団から出るのに、３０分はかかる。</source>
         <translation>Getting out of bed takes me thirty minutes, minimum.</translation>
     </message>
     <message>
-        <source>目覚まし時計を三つ使っている。</source>
+        <source>目覚まし時計を３つ使っている。</source>
         <translation>I use three alarm clocks.</translation>
     </message>
     <message>
@@ -205,7 +205,7 @@
         <translation>I open the fridge, stare, and close it empty-handed.</translation>
     </message>
     <message>
-        <source>財布の中身は、いつも五百円以下だ。</source>
+        <source>財布の中身は、いつも５００円以下だ。</source>
         <translation>My wallet never holds more than 5 gold.</translation>
     </message>
     <message>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>電卓がないと、計算ができない。</source>
-        <translation>I can&apos;t do sums without a calculator.</translation>
+        <translation>I can&apos;t do math without a calculator.</translation>
     </message>
     <message>
         <source>字がきれいだと、ほめられたことがある。</source>
@@ -225,8 +225,8 @@
         <translation>My socks don&apos;t always match.</translation>
     </message>
     <message>
-        <source>あと十センチ、背が伸びたい。</source>
-        <translation>I&apos;d like to be just four inches taller.</translation>
+        <source>あと１０センチ、背が伸びたい。</source>
+        <translation>I&apos;d like to be just 10 cm taller.</translation>
     </message>
     <message>
         <source>牛乳を飲めば、背が伸びると信じている。</source>
@@ -237,7 +237,7 @@
         <translation>I love taking naps.</translation>
     </message>
     <message>
-        <source>「あと五分だけ」と言って、一時間ゲームをする。</source>
+        <source>「あと５分だけ」と言って、１時間ゲームをする。</source>
         <translation>I say &quot;just five more minutes&quot; and play for an hour.</translation>
     </message>
     <message>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>秘密基地を作ったことがある。</source>
-        <translation>I have built a secret base.</translation>
+        <translation>I once built a secret base.</translation>
     </message>
     <message>
         <source>ヒーローの変身ポーズを、今でも全部できる。</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>甘いものは別腹だ。</source>
-        <translation>I always have a second stomach for dessert.</translation>
+        <translation>There&apos;s always room for dessert.</translation>
     </message>
     <message>
         <source>ダイエットは、明日から始める。</source>
@@ -266,11 +266,11 @@
     </message>
     <message>
         <source>体重計に乗る前に、服を一枚脱ぐ。</source>
-        <translation>I take off a sweater before stepping on the scales.</translation>
+        <translation>I take off a sweater before I step on the scale.</translation>
     </message>
     <message>
         <source>占いは、結果が良いときだけ信じる。</source>
-        <translation>I only believe horoscopes when they are good.</translation>
+        <translation>I only believe my horoscope when it&apos;s a good one.</translation>
     </message>
     <message>
         <source>長電話をして、親に怒られたことがある。</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>男の子に腕相撲で勝ったことがある。</source>
-        <translation>I have beaten a boy at arm wrestling.</translation>
+        <translation>I once beat a boy at arm wrestling.</translation>
     </message>
     <message>
         <source>冷え性で、夏でも靴下をはいて寝る。</source>
@@ -341,7 +341,7 @@
         <translation>I&apos;m better at eating food than at cooking it.</translation>
     </message>
     <message>
-        <source>買い物には、三時間以上かかる。</source>
+        <source>買い物には、３時間以上かかる。</source>
         <translation>Shopping takes me three hours or more.</translation>
     </message>
     <message>
@@ -349,7 +349,7 @@
         <translation>I agonize in the fitting room and end up buying nothing.</translation>
     </message>
     <message>
-        <source>ケーキなら、三個まで余裕で食べられる。</source>
+        <source>ケーキなら、３個まで余裕で食べられる。</source>
         <translation>I can eat three slices of cake, no problem.</translation>
     </message>
     <message>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>好きな人の名前を、教科書の端に書いたことがある。</source>
-        <translation>I have written a crush&apos;s name in my textbook.</translation>
+        <translation>I&apos;ve doodled a crush&apos;s name in my textbook.</translation>
     </message>
     <message>
         <source>人の恋の話を聞くのが大好きだ。</source>
@@ -373,8 +373,8 @@
         <translation>I listen to my favorite music before bed.</translation>
     </message>
     <message>
-        <source>お風呂には、一時間は入っている。</source>
-        <translation>I stay in the bath for an hour at least.</translation>
+        <source>お風呂には、１時間は入っている。</source>
+        <translation>I soak in the tub for at least an hour.</translation>
     </message>
     <message>
         <source>自分の部屋は、いつもきれいに片づいている。</source>
@@ -385,7 +385,7 @@
         <translation>When I open the closet, things fall out.</translation>
     </message>
     <message>
-        <source>家族の中で、実は自分が一番強い。</source>
+        <source>家族の中で、実は自分がいちばん強い。</source>
         <translation>Secretly, I&apos;m the strongest one in my family.</translation>
     </message>
     <message>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>幽霊を見たことがある。</source>
-        <translation>I have seen a ghost.</translation>
+        <translation>I&apos;ve seen a ghost. For real.</translation>
     </message>
     <message>
         <source>誕生日プレゼントは、現金がいちばんうれしい。</source>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>少女漫画の主人公に憧れている。</source>
-        <translation>I dream of being the heroine of a romance comic.</translation>
+        <translation>I dream of being the heroine of a romance manga.</translation>
     </message>
     <message>
         <source>ドレスより、よろいのほうが似合うと思う。</source>
@@ -446,7 +446,7 @@
     </message>
     <message>
         <source>いつか玉の輿に乗りたい。</source>
-        <translation>Someday I will marry into money.</translation>
+        <translation>Someday I&apos;m going to marry into money.</translation>
     </message>
     <message>
         <source>年下の男の子は、ちょっと苦手だ。</source>
@@ -458,11 +458,11 @@
     </message>
     <message>
         <source>足が大きいのが、ひそかな悩みだ。</source>
-        <translation>My big feet are my secret worry.</translation>
+        <translation>I secretly worry that my feet are too big.</translation>
     </message>
     <message>
         <source>女の子らしくしなさいと、言われたことがある。</source>
-        <translation>I have been told to act more ladylike.</translation>
+        <translation>People keep telling me to act more ladylike.</translation>
     </message>
     <message>
         <source>女の子は、秘密があるほうが魅力的だ。</source>
@@ -477,16 +477,16 @@
         <translation>I&apos;m not quite sure what I am.</translation>
     </message>
     <message>
-        <source>書類の性別欄で、いつも手が止まる。</source>
-        <translation>On forms, my pen always freezes at the &quot;sex&quot; box.</translation>
+        <source>血の色が、人とちょっと違う気がする。</source>
+        <translation>I suspect my blood is a different color from everyone else&apos;s.</translation>
     </message>
     <message>
         <source>人から、ミステリアスだと言われる。</source>
         <translation>People say I&apos;m mysterious.</translation>
     </message>
     <message>
-        <source>自分のことを「ボク」と呼んでいる。</source>
-        <translation>I refer to myself as &quot;this one&quot;.</translation>
+        <source>自分のことを「吾輩」と呼んでいる。</source>
+        <translation>I refer to myself as &quot;we,&quot; like royalty.</translation>
     </message>
     <message>
         <source>実は、宇宙から来た。</source>
@@ -502,11 +502,11 @@
     </message>
     <message>
         <source>満月の夜になると、血が騒ぐ。</source>
-        <translation>On nights of the full moon, my blood stirs.</translation>
+        <translation>When the moon is full, my blood stirs.</translation>
     </message>
     <message>
         <source>いつか背中に羽がはえてくる気がする。</source>
-        <translation>I feel wings will sprout from my back one day.</translation>
+        <translation>I have a feeling I&apos;ll sprout wings one day.</translation>
     </message>
     <message>
         <source>選択肢は、いつもいちばん下を選ぶ。</source>
@@ -537,7 +537,7 @@
         <translation>People often tell me I never listen.</translation>
     </message>
     <message>
-        <source>一人でいるほうが落ち着く。</source>
+        <source>ひとりでいるほうが落ち着く。</source>
         <translation>I feel most at ease when I&apos;m alone.</translation>
     </message>
     <message>
@@ -565,7 +565,7 @@
         <translation>A sealed power dwells in my right hand.</translation>
     </message>
     <message>
-        <source>ときどき、もう一人の自分が目を覚ます。</source>
+        <source>ときどき、もうひとりの自分が目を覚ます。</source>
         <translation>Sometimes my other self awakens.</translation>
     </message>
     <message>
@@ -573,7 +573,7 @@
         <translation>I can use chopsticks with either hand.</translation>
     </message>
     <message>
-        <source>二つのことを、同時に考えられる。</source>
+        <source>２つのことを、同時に考えられる。</source>
         <translation>I can think about two things at once.</translation>
     </message>
     <message>
@@ -609,7 +609,7 @@
         <translation>I once made eye contact with my own shadow.</translation>
     </message>
     <message>
-        <source>名前を三回まちがえられたことがある。</source>
+        <source>名前を３回まちがえられたことがある。</source>
         <translation>People have gotten my name wrong three times in a row.</translation>
     </message>
     <message>
@@ -638,7 +638,7 @@
     </message>
     <message>
         <source>読めない漢字は、読み方を勝手に決める。</source>
-        <translation>When I can&apos;t read a word, I decide how it&apos;s said.</translation>
+        <translation>When I can&apos;t read a word, I just decide how it&apos;s said.</translation>
     </message>
     <message>
         <source>説明書を読まずに、まず全部のボタンを押す。</source>
@@ -654,7 +654,7 @@
     </message>
     <message>
         <source>自分だけの言葉を作ったことがある。</source>
-        <translation>I have made up a language of my own.</translation>
+        <translation>I once invented a language of my own.</translation>
     </message>
     <message>
         <source>ジャンケンで、まだ誰も知らない手を出したい。</source>
@@ -677,8 +677,8 @@
         <translation>I take the stairs two at a time.</translation>
     </message>
     <message>
-        <source>トイレットペーパーは、三回巻いてからちぎる。</source>
-        <translation>I wind the toilet paper three times around before I tear it.</translation>
+        <source>トイレットペーパーは、３回巻いてからちぎる。</source>
+        <translation>I wind the toilet paper around three times before I tear it.</translation>
     </message>
     <message>
         <source>道に落ちている物が、気になってしかたない。</source>
@@ -701,7 +701,7 @@
         <translation>What you see is only my temporary form.</translation>
     </message>
     <message>
-        <source>町の人には、一人残らず話しかける。</source>
+        <source>町の人には、ひとり残らず話しかける。</source>
         <translation>I talk to every single person in town. Every. Single. One.</translation>
     </message>
     <message>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>トイレには、いつも友達と一緒に行く。</source>
-        <translation>I never go to the toilet without my friends.</translation>
+        <translation>I never go to the bathroom without my friends.</translation>
     </message>
     <message>
         <source>辛いものを食べると、口から火をふける気がする。</source>
@@ -741,7 +741,7 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;もう&#x3000;とっくに&#x3000;あさですよ。   </source>
-        <translation>   The sun came up a long time ago.   </translation>
+        <translation>   The sun&apos;s been up for ages.   </translation>
     </message>
     <message>
         <source>＊「きょうは&#x3000;とても&#x3000;たいせつな&#x3000;ひ。   </source>
@@ -749,11 +749,11 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;%s が&#x3000;はじめて&#x3000;おしろへ&#x3000;いく&#x3000;ひですね。   </source>
-        <translation>   It is your first trip to the castle, %s!   </translation>
+        <translation>   It&apos;s your first trip to the castle, %s!   </translation>
     </message>
     <message>
         <source>＊「この&#x3000;ひの&#x3000;ために&#x3000;かあさんは&#x3000;おまえを   </source>
-        <translation>*: For this day, Mom raised you   </translation>
+        <translation>*: Mom raised you for this very day,   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;ゆうかんな&#x3000;おとこのこに&#x3000;そだてたのです。   </source>
@@ -761,15 +761,15 @@
     </message>
     <message>
         <source>＊「そうそう&#x3000;うっかり&#x3000;わすれるところでした。   </source>
-        <translation>*: Oh yes! I almost forgot.   </translation>
+        <translation>*: Oh! I almost forgot.   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;おまえに&#x3000;わたす&#x3000;ものが&#x3000;あるのです。   </source>
-        <translation>   I have something to give you.   </translation>
+        <translation>   I&apos;ve got something for you.   </translation>
     </message>
     <message>
         <source>＊「はい&#x3000;たんじょうび&#x3000;プレゼントよ。   </source>
-        <translation>*: Here you go. A birthday present!   </translation>
+        <translation>*: Here you go. Happy birthday!   </translation>
     </message>
     <message>
         <source>それは&#x3000;トイレットペーパー&#x3000;１ねんぶん&#x3000;だった。   </source>
@@ -781,23 +781,23 @@
     </message>
     <message>
         <source>ここに&#x3000;しんの&#x3000;ロールプレイングゲームが&#x3000;はじまる。。。   </source>
-        <translation>Here, the true role-playing game begins...   </translation>
+        <translation>And so begins the true role-playing game...   </translation>
     </message>
     <message>
         <source>＊「……あら？&#x3000;いったい&#x3000;どうしたことでしょう。   </source>
-        <translation>*: ...Oh? What is this? What happened?   </translation>
+        <translation>*: ...Oh my. Whatever has happened here?   </translation>
     </message>
     <message>
-        <source>＊「おまえ&#x3000;おとこのこでも&#x3000;おんなのこでも&#x3000;ないわ！   </source>
-        <translation>*: You are not a boy, and not a girl!   </translation>
+        <source>＊「おまえ&#x3000;おとこのこでも&#x3000;おんなのこでも&#x3000;ないのね！   </source>
+        <translation>*: You&apos;re not a boy OR a girl!   </translation>
     </message>
     <message>
         <source>どこで&#x3000;せんたくしを&#x3000;まちがえたのか……。   </source>
-        <translation>Which choice was the wrong one...?   </translation>
+        <translation>Where did you pick the wrong answer...?   </translation>
     </message>
     <message>
         <source>あなたの&#x3000;むねに&#x3000;ふつふつと&#x3000;いかりが&#x3000;わいてきた。   </source>
-        <translation>Anger starts to boil up in your chest.   </translation>
+        <translation>Rage began to bubble up inside you.   </translation>
     </message>
     <message>
         <source>ご協力ありがとうございました。</source>
@@ -821,7 +821,7 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;母さんのかわいい%sや。   </source>
-        <translation>   Mother&apos;s darling %s!   </translation>
+        <translation>   Mom&apos;s little darling %s!   </translation>
     </message>
     <message>
         <source>＊「おはよう、%s。   </source>
@@ -829,35 +829,35 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;もうとっくに朝ですよ。   </source>
-        <translation>   It has been morning for ages, you know.   </translation>
+        <translation>   It&apos;s been morning for ages, you know.   </translation>
     </message>
     <message>
         <source>＊「今日はとても大切な日。   </source>
-        <translation>*: Today is a very important day.   </translation>
+        <translation>*: Today&apos;s a very important day.   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;%sが王様から、旅立ちのお許しを   </source>
-        <translation>   Today %s receives the King&apos;s leave   </translation>
+        <translation>   It&apos;s the day %s gets the King&apos;s blessing   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;いただく日でしたね。   </source>
-        <translation>   to set out on a journey, remember?   </translation>
+        <translation>   to go off on a journey, remember?   </translation>
     </message>
     <message>
         <source>＊「この日のために、母さんはおまえを   </source>
-        <translation>*: For this day, Mother raised you   </translation>
+        <translation>*: Mom raised you for this very day,   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;どこに出しても恥ずかしくない   </source>
-        <translation>   to be a brave boy I could take   </translation>
+        <translation>   to be a brave boy I&apos;d proudly   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;勇敢な男の子に育てたのです。   </source>
-        <translation>   anywhere without blushing.   </translation>
+        <translation>   show off anywhere!   </translation>
     </message>
     <message>
         <source>＊「さあ、母さんについていらっしゃい。   </source>
-        <translation>*: Come along now, follow Mother.   </translation>
+        <translation>*: Come along now. Follow Mom!   </translation>
     </message>
     <message>
         <source>＊「この道をまっすぐ行くと、   </source>
@@ -893,7 +893,7 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;王様に会わなくてもいいの？   </source>
-        <translation>   Is it really all right not to see the King?   </translation>
+        <translation>   You&apos;re really okay with not seeing the King?   </translation>
     </message>
     <message>
         <source>＊「今日を逃したら、王様はもう二度と   </source>
@@ -913,11 +913,11 @@
     </message>
     <message>
         <source>＊「……わかりました。   </source>
-        <translation>*: ...Very well.   </translation>
+        <translation>*: ...Fine.   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;母さん、もう何も言いません。   </source>
-        <translation>   Mother won&apos;t say another word.   </translation>
+        <translation>   Mom won&apos;t say another word.   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;言っても聞かない子ですものね。   </source>
@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>＊「それじゃ、母さんは家に帰りますよ。   </source>
-        <translation>*: Then Mother is going home.   </translation>
+        <translation>*: Then Mom&apos;s going home.   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;でも、最後にもう一度だけ聞くわね。   </source>
@@ -949,19 +949,19 @@
     </message>
     <message>
         <source>＊「%s、好きにしなさい。   </source>
-        <translation>*: %s, do as you like.   </translation>
+        <translation>*: Do as you like, %s.   </translation>
     </message>
     <message>
         <source>＊「ありがとう。それを聞いて安心したわ。   </source>
-        <translation>*: Thank you. That&apos;s a weight off my mind.   </translation>
+        <translation>*: Thank you, sweetie. That&apos;s a load off my mind.   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;それじゃ、気をつけてね。   </source>
-        <translation>   Take care, then.   </translation>
+        <translation>   Be careful out there.   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;晩ごはんまでには帰るのよ。   </source>
-        <translation>   And be home in time for supper.   </translation>
+        <translation>   And be home in time for dinner!   </translation>
     </message>
     <message>
         <source>＊「…………。   </source>
@@ -969,11 +969,11 @@
     </message>
     <message>
         <source>＊「……それじゃ、母さんは帰りますからね。   </source>
-        <translation>*: ...Well then, Mother is going home.   </translation>
+        <translation>*: ...Well, Mom&apos;s going home, then.   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;気をつけるのよ。   </source>
-        <translation>   Do take care.   </translation>
+        <translation>   You be careful.   </translation>
     </message>
     <message>
         <source>＊「そうよね、当たり前よね。   </source>
@@ -1005,11 +1005,11 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;朝からずっと待っておったのじゃ。   </source>
-        <translation>      I have waited since the break of day.   </translation>
+        <translation>      I have been waiting since daybreak!   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;わしはもう、待ちくたびれたわい。   </source>
-        <translation>      I am quite worn out with waiting.   </translation>
+        <translation>      My royal patience is worn quite thin.   </translation>
     </message>
     <message>
         <source>王「……ん？&#x3000;そなたの顔、見覚えがあるぞ。   </source>
@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;ちょっぴりおっちょこちょいな男であった。   </source>
-        <translation>      just a wee bit clumsy.   </translation>
+        <translation>      just a tiny bit clumsy.   </translation>
     </message>
     <message>
         <source>王「あの男さえおれば、この国も   </source>
@@ -1076,7 +1076,7 @@
         <translation>      %s!   </translation>
     </message>
     <message>
-        <source>王「話はすでに、母上から聞いておろう。   </source>
+        <source>王「話はすでに、そなたの母から聞いておろう。   </source>
         <translation>King: Thy mother hath surely told thee all.   </translation>
     </message>
     <message>
@@ -1100,8 +1100,8 @@
         <translation>      footsteps is heard, and granted!   </translation>
     </message>
     <message>
-        <source>&#x3000;&#x3000;……え？&#x3000;言っておらぬ？&#x3000;まあよい。   </source>
-        <translation>      ...Eh? Thou never said so? No matter.   </translation>
+        <source>&#x3000;&#x3000;……なんと、申しておらぬ？&#x3000;まあよい。   </source>
+        <translation>      ...Hm? Thou saidst no such thing? No matter.   </translation>
     </message>
     <message>
         <source>王「そなたならば、きっと   </source>
@@ -1181,7 +1181,7 @@
     </message>
     <message>
         <source>%sは、王様から５０Ｇと   </source>
-        <translation>%s received from the King 50 G   </translation>
+        <translation>%s received 50 G from the King   </translation>
     </message>
     <message>
         <source>トイレットペーパー１年分を受け取った！   </source>
@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>怒りに燃えたあなたは、トイレットペーパーを   </source>
-        <translation>Burning with rage, you set the toilet paper up   </translation>
+        <translation>Burning with rage, you hung a roll in the bathroom   </translation>
     </message>
     <message>
         <source>今ここに、真のロールプレイングゲームが始まる。。。   </source>
@@ -1233,19 +1233,19 @@
     </message>
     <message>
         <source>今ここに、真のロールプレイングゲームが始まる…   </source>
-        <translation>And now, the true role-playing game begins…   </translation>
+        <translation>And now, the true role-playing game begins...   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;男だとか女だとか、小さなことには   </source>
-        <translation>   to be brave, and never to fuss over   </translation>
+        <translation>   to be brave, and not to sweat   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;こだわらない勇敢な子に育てたのです。   </source>
-        <translation>   little things like boy or girl.   </translation>
+        <translation>   small stuff like boy or girl.   </translation>
     </message>
     <message>
-        <source>&#x3000;&#x3000;男か女かも決められない子ですものね。   </source>
-        <translation>   You can&apos;t even decide if you&apos;re a boy or a girl.   </translation>
+        <source>&#x3000;&#x3000;男の子か女の子か、ボタンひとつ選べない子ですものね。   </source>
+        <translation>   You couldn&apos;t even press BOY or GIRL.   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;ともかくオシリウスの子、%sよ！   </source>
@@ -1265,7 +1265,7 @@
     </message>
     <message>
         <source>細かい話は省略するが、   </source>
-        <translation>To cut a long story short,   </translation>
+        <translation>To make a long story short,   </translation>
     </message>
     <message>
         <source>不幸にも%sは旅に出ることになった。   </source>
@@ -1289,11 +1289,11 @@
     </message>
     <message>
         <source>まずはＲＰＧの基本、聞き込みである。   </source>
-        <translation>First, the basics of any RPG: asking around.   </translation>
+        <translation>First came the basics of any RPG: asking around.   </translation>
     </message>
     <message>
         <source>手始めに、近くの民家を訪ねてみよう。   </source>
-        <translation>Let us begin by calling at a nearby house.   </translation>
+        <translation>The hero began by calling at a nearby house.   </translation>
     </message>
     <message>
         <source>%s「ごめんくださーい……。   </source>
@@ -1305,15 +1305,15 @@
     </message>
     <message>
         <source>誰もいないようだ。</source>
-        <translation>Looks like nobody&apos;s home.</translation>
+        <translation>Nobody seemed to be home.</translation>
     </message>
     <message>
         <source>部屋の隅に、立派なタンスがある。   </source>
-        <translation>In the corner stands a fine chest of drawers.   </translation>
+        <translation>In the corner stood a fine chest of drawers.   </translation>
     </message>
     <message>
         <source>きっと薬草が入っているに違いない。   </source>
-        <translation>Surely it is full of medicinal herbs.   </translation>
+        <translation>Surely it was full of medicinal herbs.   </translation>
     </message>
     <message>
         <source>タンスを調べますか？   </source>
@@ -1341,11 +1341,11 @@
     </message>
     <message>
         <source>歩き回って、すっかり疲れてしまった。   </source>
-        <translation>All that walking has worn you out.   </translation>
+        <translation>All that walking had worn the hero out.   </translation>
     </message>
     <message>
         <source>今夜は宿屋に泊まることにしよう。   </source>
-        <translation>Tonight, let&apos;s stay at the inn.   </translation>
+        <translation>Time to spend the night at the inn.   </translation>
     </message>
     <message>
         <source>宿屋に入りますか？   </source>
@@ -1364,7 +1364,7 @@
         <translation>           per night, sir.   </translation>
     </message>
     <message>
-        <source>%s「ラスボス前の町の値段だろ！&#x3000;ここ最初の町！   </source>
+        <source>%s「ラスボス前の町の値段だろ！&#x3000;ここは最初の町だ！   </source>
         <translation>%s: Last-town prices?! This is the FIRST town!   </translation>
     </message>
     <message>
@@ -1388,8 +1388,8 @@
         <translation>Just then...   </translation>
     </message>
     <message>
-        <source>目の前に、恐ろしい敵が現れた！   </source>
-        <translation>A fearsome enemy appears before you!   </translation>
+        <source>目の前に、恐ろしい敵が立ちはだかった！   </source>
+        <translation>A fearsome enemy blocked the hero&apos;s path!   </translation>
     </message>
     <message>
         <source>魔王ツマールが最初から送り込んでいた、   </source>
@@ -1397,7 +1397,7 @@
     </message>
     <message>
         <source>この世界で最強のモンスターである。   </source>
-        <translation>it is the mightiest monster in all the world.   </translation>
+        <translation>it was the mightiest monster in all the world.   </translation>
     </message>
     <message>
         <source>戦いますか？   </source>
@@ -1413,19 +1413,19 @@
     </message>
     <message>
         <source>%sは倒された。   </source>
-        <translation>%s was defeated.   </translation>
+        <translation>%s is defeated.   </translation>
     </message>
     <message>
         <source>%s「こんなクソゲー、やってられるかーっ！！   </source>
-        <translation>%s: Who could play a crap game like this?!!   </translation>
+        <translation>%s: I&apos;m not playing this crappy game!!   </translation>
     </message>
     <message>
         <source>うまく逃げきれた！   </source>
-        <translation>You got away safely!   </translation>
+        <translation>The hero escapes safely!   </translation>
     </message>
     <message>
         <source>こうなったら、隣の国へ逃げるしかない。   </source>
-        <translation>Nothing for it now but to flee to the next kingdom.   </translation>
+        <translation>There was no choice left but to flee the country.   </translation>
     </message>
     <message>
         <source>…………。   </source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>ようやく国境にたどり着いた。   </source>
-        <translation>At last, you reach the border.   </translation>
+        <translation>At last, the hero reached the border.   </translation>
     </message>
     <message>
         <source>そして……。   </source>
@@ -1457,7 +1457,7 @@
     </message>
     <message>
         <source>それは %s が&#x3000;１６さいを&#x3000;むかえた&#x3000;あさだった。   </source>
-        <translation>It was the morning %s turned 16.   </translation>
+        <translation>It was the morning %s turned sixteen.   </translation>
     </message>
     <message>
         <source>＊「おはよう&#x3000;%s。   </source>
@@ -1465,15 +1465,15 @@
     </message>
     <message>
         <source>いかりくるった&#x3000;あなたは&#x3000;トイレットペーパーを&#x3000;トイレに   </source>
-        <translation>Mad with rage, you put the toilet paper in the toilet   </translation>
+        <translation>Mad with rage, you hung a roll in the bathroom   </translation>
     </message>
     <message>
         <source>セットし&#x3000;はてしなく&#x3000;ひっぱりつづけると&#x3000;きめた。   </source>
-        <translation>and made up your mind to pull it and pull it, forever.   </translation>
+        <translation>and swore to pull it, and pull it, and never stop.   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;ただし、無茶だけはしないと約束してくれる？   </source>
-        <translation>   Only promise me you won&apos;t do anything reckless?   </translation>
+        <translation>   Just promise me you won&apos;t do anything crazy?   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;そなたの父、勇者オシリウスが戦いのさなか   </source>
@@ -1484,16 +1484,16 @@
         <translation>      Buttocles, had fallen into a volcano in battle.   </translation>
     </message>
     <message>
-        <source>トイレにセットし、果てしなく引っぱり続けると決めた。   </source>
-        <translation>in the toilet and resolved to pull it without end.   </translation>
+        <source>トイレにセットし、果てしなく引っ張り続けると決めた。   </source>
+        <translation>and vowed to pull it until the end of time.   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;そこらの男の子よりずっと勇ましい   </source>
-        <translation>   into a tomboy far braver than   </translation>
+        <translation>   to be a tomboy braver than   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;おてんば娘に育てたのです。   </source>
-        <translation>   any boy for miles around.   </translation>
+        <translation>   any boy for miles around!   </translation>
     </message>
     <message>
         <source>王「よくぞ参った。勇敢なる父オシリウスの……   </source>
@@ -1512,11 +1512,11 @@
     <name>TForm1</name>
     <message>
         <source>長さ(m)</source>
-        <translation>Length(m)</translation>
+        <translation>Meters</translation>
     </message>
     <message>
         <source>残り時間(秒)</source>
-        <translation>Time left(s)</translation>
+        <translation>Time Left (s)</translation>
     </message>
     <message>
         <source>ホーリーアップ!</source>
@@ -1552,15 +1552,15 @@ Please quit the game for now.</translation>
     </message>
     <message>
         <source>この記録は抹消されます。</source>
-        <translation>This record will be erased.</translation>
+        <translation>This result will not be kept.</translation>
     </message>
     <message>
         <source>この記録は、詳しくは %1mm です。</source>
-        <translation>To be exact, this record is %1mm.</translation>
+        <translation>To be exact, you pulled %1 mm.</translation>
     </message>
     <message>
         <source>詳しい記録</source>
-        <translation>Exact Record</translation>
+        <translation>Exact Length</translation>
     </message>
     <message>
         <source>1位にランキング！</source>
@@ -1568,7 +1568,7 @@ Please quit the game for now.</translation>
     </message>
     <message>
         <source>SFCモードが出現しました。</source>
-        <translation>SFC mode has appeared!</translation>
+        <translation>Enhanced SFC mode is now available!</translation>
     </message>
     <message>
         <source>%1位にランキング！</source>
@@ -1588,7 +1588,7 @@ The same happens when the mouse leaves the white part.</translation>
     </message>
     <message>
         <source>記録の表示</source>
-        <translation>Your Record</translation>
+        <translation>Your Result</translation>
     </message>
 </context>
 <context>
@@ -1625,17 +1625,17 @@ The same happens when the mouse leaves the white part.</translation>
     </message>
     <message>
         <source>冒険の書を消す(&amp;D)</source>
-        <translation>&amp;Delete Quest Log</translation>
+        <translation>&amp;Reset High Scores</translation>
     </message>
     <message>
         <source>1～3位の記録を 0 に戻します。
 よろしいですか？</source>
-        <translation>All three records will be reset to 0.
+        <translation>All three high scores will be reset to 0.
 Are you sure?</translation>
     </message>
     <message>
         <source>冒険の書を消す</source>
-        <translation>Delete Quest Log</translation>
+        <translation>Reset High Scores</translation>
     </message>
 </context>
 <context>

@@ -35,12 +35,13 @@ set(CPACK_INSTALL_CMAKE_PROJECTS
     "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/")
 # The libraries the program links come from dpkg-shlibdeps (Qt 6 with its X11
 # platform plugin, SDL2, FluidSynth, Fontconfig). The game's own texts are
-# Japanese and unreadable without a Japanese font, so that font is a dependency.
+# Japanese and unreadable without a Japanese font, so that font is a dependency,
+# and so is the fixed-pitch Gothic that sets the seconds and the dates.
 # Without the General MIDI soundfont the story has no music, and without
 # Liberation Sans the title menu's Latin texts are set in another sans-serif:
 # both are recommended, and so are Qt's own Japanese texts (without them the
 # message boxes' buttons read Yes and No in the Japanese game).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-morisawa-bizud-gothic")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fluid-soundfont-gm, fonts-liberation, qt6-translations-l10n")
 include(CPack)
