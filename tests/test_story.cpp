@@ -227,6 +227,8 @@ private Q_SLOTS:
         fakes().screen.screenSize = {800, 600};
         drive = [] {
             QCOMPARE(Form2->geometry(), QRect(0, 0, 800, 600));
+            // Full screen for the window manager too, above any panel.
+            QVERIFY(Form2->windowState().testFlag(Qt::WindowFullScreen));
             QVERIFY(Form2->Label1->Visible() && Form2->Label2->Visible());
             QCOMPARE(Form2->Label1->pos(), QPoint((800 - Form2->Label1->Width()) / 2, 200));
             QCOMPARE(Form2->Label2->pos(), QPoint((800 - Form2->Label2->Width()) / 2, 360));
