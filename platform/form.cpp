@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
 
 int toVirtualKey(int qtKey)
 {
@@ -148,6 +149,9 @@ void TForm::setTakesInput(bool takesInput)
 int TForm::ShowModal()
 {
     modalResult_ = mrNone;
+    // Before the window is shown, so that the window system learns whose
+    // box it is as it maps it (Wayland takes the parent at that moment).
+    platform::setTransientParent(this, PopupParent());
     modal_ = true;
     setWindowModality(Qt::ApplicationModal);
     show();
@@ -184,6 +188,27 @@ int TForm::ShowModal()
     return result;
 }
 
+QWidget *platform::popupParentFor(const QWidget *box)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != box && modal->isVisible())
+        return modal;
+    QWidget *main = platform::mainForm();
+    if (main && main != box && main->isVisible())
+        return main;
+    return nullptr;
+}
+
+void platform::setTransientParent(QWidget *window, QWidget *parent)
+{
+    // winId() makes the native windows, and with them their handles.
+    if (!window->windowHandle())
+        window->winId();
+    if (parent && !parent->windowHandle())
+        parent->winId();
+    window->windowHandle()->setTransientParent(parent ? parent->windowHandle() : nullptr);
+}
+
 void TForm::setModalResult(int result)
 {
     modalResult_ = result;
@@ -205,6 +230,25 @@ bool TForm::canClose()
     if (OnCloseQuery)
         OnCloseQuery(allowed);
     return allowed;
+}
+
+// A click on a window behind a modal box gives that window the keyboard on
+// Wayland and on some X11 window managers; the box takes it back, so what the
+// player types goes on reaching it.
+bool TForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != this && modal->isVisible() && !modal->isActiveWindow()) {
+            QTimer::singleShot(0, modal, [modal] {
+                if (modal->isVisible() && QApplication::activeModalWidget() == modal) {
+                    modal->raise();
+                    modal->activateWindow();
+                }
+            });
+        }
+    }
+    return TControl<QWidget>::event(event);
 }
 
 void TForm::showEvent(QShowEvent *event)

@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/mixer.h"
+#include "platform/form.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -122,6 +123,7 @@ int QtMessageBoxes::show(const QString &text, const QString &caption, unsigned f
     }
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    setTransientParent(&box, popupParentFor(&box));
     const int answer = box.exec();
     if (answer == QMessageBox::Yes)
         return IDYES;
