@@ -115,6 +115,10 @@ int RunTorva(int argc, char **argv)
     preferX11();
     platform::FontConfigurationReader fontConfiguration;
     TorvaQApplication app(argc, argv);
+    // Desktops find the game's entry, name and icon by this name: Wayland's
+    // app id, and on X11 the class (applicationName below) matches the
+    // entry's StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillon.torva"));
     TApplication application;
     Application = &application;
     platform::setCommandLine(QCoreApplication::arguments());
