@@ -10,9 +10,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 int toVirtualKey(int qtKey)
 {
@@ -152,9 +156,11 @@ int TForm::ShowModal()
     // Before the window is shown, so that the window system learns whose
     // box it is as it maps it (Wayland takes the parent at that moment).
     platform::setTransientParent(this, PopupParent());
+    windowHandle()->installEventFilter(this);
     modal_ = true;
     setWindowModality(Qt::ApplicationModal);
     show();
+    platform::markTransientOnX11(this);
     raise();
     activateWindow();
     if (platform::services().modalShown) {
@@ -207,6 +213,28 @@ void platform::setTransientParent(QWidget *window, QWidget *parent)
     if (parent && !parent->windowHandle())
         parent->winId();
     window->windowHandle()->setTransientParent(parent ? parent->windowHandle() : nullptr);
+}
+
+void platform::markTransientOnX11(QWidget *window)
+{
+    // Qt's X11 platform names the parent of dialogs only, and takes the name
+    // away from other windows as it maps them. The game's boxes are plain
+    // windows (GNOME glues a modal dialog to its parent's top edge), so
+    // their WM_TRANSIENT_FOR is set here, once they are shown.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const QWindow *handle = window->windowHandle();
+    if (!x11 || !handle || window->windowType() == Qt::Dialog)
+        return;
+    xcb_connection_t *connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(handle->winId());
+    if (const QWindow *parent = handle->transientParent()) {
+        const auto parentId = static_cast<xcb_window_t>(parent->winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
+                            XCB_ATOM_WINDOW, 32, 1, &parentId);
+    } else {
+        xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(connection);
 }
 
 void TForm::setModalResult(int result)
@@ -298,6 +326,14 @@ void TForm::previewChildren()
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle()) {
+        // A Wayland compositor activates only a window it shows: the request
+        // made at the showing is made again once the box is on screen.
+        if (event->type() == QEvent::Expose && modal_ && windowHandle()->isExposed() &&
+            !isActiveWindow())
+            activateWindow();
+        return false;
+    }
     if (KeyPreview && event->type() == QEvent::KeyPress && watched != this) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         int key = toVirtualKey(keyEvent->key());

@@ -40,6 +40,8 @@ QWidget *popupParentFor(const QWidget *box);
 // Makes the window system keep the top-level widget above its parent (none:
 // a window of its own), on X11 and on Wayland alike.
 void setTransientParent(QWidget *window, QWidget *parent);
+// On X11, after the window is shown: the same for a window that is no dialog.
+void markTransientOnX11(QWidget *window);
 } // namespace platform
 
 using TCloseQueryEvent = std::function<void(bool &canClose)>;

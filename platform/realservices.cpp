@@ -123,7 +123,11 @@ int QtMessageBoxes::show(const QString &text, const QString &caption, unsigned f
     }
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    setTransientParent(&box, popupParentFor(&box));
+    // On X11 Qt makes a message box transient for all the game's windows,
+    // which keeps it above them; a box given one parent there, GNOME would
+    // glue to that parent's top edge. Wayland knows no such group.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        setTransientParent(&box, popupParentFor(&box));
     const int answer = box.exec();
     if (answer == QMessageBox::Yes)
         return IDYES;
