@@ -16,7 +16,8 @@ PACKAGES := cmake ninja-build g++ pkg-config dpkg-dev file \
 	libsdl2-dev libfluidsynth-dev libfontconfig-dev libwayland-dev libxcb1-dev fluid-soundfont-gm \
 	fonts-ipafont-gothic fonts-liberation
 # What the tests need besides.
-TEST_PACKAGES := xvfb xauth xdotool x11-utils sox appstream desktop-file-utils man-db
+TEST_PACKAGES := xvfb xauth xdotool x11-utils sox appstream desktop-file-utils man-db \
+	sway xwayland qt6-wayland jq
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
