@@ -5,6 +5,7 @@
 #include "platform/displays.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -94,6 +95,9 @@ DisplaySession probeDisplaySession()
 {
     DisplaySession session;
     session.x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const QString desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    session.gnome =
+        desktops.split(QLatin1Char(':')).contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
     if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET")) {
         // A socket handed over can be connected once only: Qt's.
         session.wayland = true;
@@ -107,7 +111,7 @@ DisplaySession probeDisplaySession()
 
 QByteArray platformsToTry(const DisplaySession &session)
 {
-    if (session.wayland && (session.waylandScale > 1 || !session.x11))
+    if (session.wayland && (!session.x11 || (session.waylandScale > 1 && !session.gnome)))
         return "wayland;xcb";
     return "xcb;wayland";
 }

@@ -19,17 +19,21 @@ struct DisplaySession {
     bool wayland = false;
     // The largest scale the compositor gave any of its outputs.
     int waylandScale = 1;
+    // GNOME Shell (XDG_CURRENT_DESKTOP): natively it places the boxes at the
+    // screen's top left and leaves the keyboard on the window clicked.
+    bool gnome = false;
 };
 
 // Reads DISPLAY and WAYLAND_DISPLAY and asks the Wayland compositor, if
 // there is one, for its outputs' scales.
 DisplaySession probeDisplaySession();
 
-// Both platforms in the order to try them, as QT_QPA_PLATFORM takes them:
-// X11 first where there is an X server, or XWayland on an unscaled screen,
-// as the windows then keep the places they choose; native Wayland first on
-// a scaled screen, where it is sharp and XWayland blurs, and where no X
-// server is there.
+// Both platforms in the order to try them, as QT_QPA_PLATFORM takes them.
+// X11 first where there is an X server, and XWayland on an unscaled screen:
+// the windows keep the places they choose and every compositor keeps the
+// boxes above the story with the keyboard. Native Wayland first on a scaled
+// screen, where it is sharp and XWayland blurs, except on GNOME, where a
+// blurred game beats boxes that lose the keyboard; and where no X server is.
 QByteArray platformsToTry(const DisplaySession &session);
 
 // Qt ends the process with a page of its own when no platform could be

@@ -17,26 +17,29 @@ private Q_SLOTS:
         QTest::addColumn<bool>("x11");
         QTest::addColumn<bool>("wayland");
         QTest::addColumn<int>("scale");
+        QTest::addColumn<bool>("gnome");
         QTest::addColumn<QByteArray>("platforms");
-        QTest::newRow("X11 session") << true << false << 1 << QByteArray("xcb;wayland");
-        QTest::newRow("Wayland with XWayland, scale 1")
-            << true << true << 1 << QByteArray("xcb;wayland");
+        const QByteArray x11First("xcb;wayland"), waylandFirst("wayland;xcb");
+        QTest::newRow("X11 session") << true << false << 1 << false << x11First;
+        QTest::newRow("Wayland with XWayland, scale 1") << true << true << 1 << false << x11First;
         QTest::newRow("Wayland with XWayland, scale 2")
-            << true << true << 2 << QByteArray("wayland;xcb");
-        QTest::newRow("Wayland without XWayland")
-            << false << true << 1 << QByteArray("wayland;xcb");
+            << true << true << 2 << false << waylandFirst;
+        QTest::newRow("GNOME with XWayland, scale 2") << true << true << 2 << true << x11First;
+        QTest::newRow("Wayland without XWayland") << false << true << 1 << false << waylandFirst;
+        QTest::newRow("GNOME without XWayland") << false << true << 2 << true << waylandFirst;
         QTest::newRow("compositor not answering, X11 there")
-            << true << false << 2 << QByteArray("xcb;wayland");
+            << true << false << 2 << false << x11First;
         QTest::newRow("nothing answering: both tried, X11 first")
-            << false << false << 1 << QByteArray("xcb;wayland");
+            << false << false << 1 << false << x11First;
     }
     void platformsToTry()
     {
         QFETCH(bool, x11);
         QFETCH(bool, wayland);
         QFETCH(int, scale);
+        QFETCH(bool, gnome);
         QFETCH(QByteArray, platforms);
-        QCOMPARE(platform::platformsToTry({x11, wayland, scale}), platforms);
+        QCOMPARE(platform::platformsToTry({x11, wayland, scale, gnome}), platforms);
     }
 
     // A WAYLAND_DISPLAY nobody listens on is no Wayland session; DISPLAY
@@ -47,10 +50,12 @@ private Q_SLOTS:
         qputenv("XDG_RUNTIME_DIR", QDir::tempPath().toLocal8Bit());
         qputenv("WAYLAND_DISPLAY", "torva-test-nobody-listens");
         qputenv("DISPLAY", ":987");
+        qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
         const platform::DisplaySession session = platform::probeDisplaySession();
         qputenv("XDG_RUNTIME_DIR", runtime);
         QVERIFY(session.x11);
         QVERIFY(!session.wayland);
+        QVERIFY(session.gnome);
     }
 };
 

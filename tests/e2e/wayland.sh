@@ -103,7 +103,7 @@ start_game() {
     [ "$(id -u)" = 0 ] && chown -R 65534:65534 "$home"
     game_log=$home/log
     (cd "$home" && exec env XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/config" \
-        SDL_AUDIODRIVER=dummy LANGUAGE=ja QT_QPA_PLATFORM= DISPLAY="$1" ${TORVA_E2E_GAME_ENV:-} \
+        SDL_AUDIODRIVER=dummy LANGUAGE=ja QT_QPA_PLATFORM= XDG_CURRENT_DESKTOP=sway DISPLAY="$1" ${TORVA_E2E_GAME_ENV:-} \
         "${as_session_user[@]}" "$game" >"$home/log" 2>&1) &
     pid=$!
 }
