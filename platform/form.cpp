@@ -221,11 +221,13 @@ void platform::markTransientOnX11(QWidget *window)
     // away from other windows as it maps them. The game's boxes are plain
     // windows (GNOME glues a modal dialog to its parent's top edge), so
     // their WM_TRANSIENT_FOR is set here, once they are shown.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     const QWindow *handle = window->windowHandle();
-    if (!x11 || !handle || window->windowType() == Qt::Dialog)
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !handle || window->windowType() == Qt::Dialog)
         return;
-    xcb_connection_t *connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(handle->winId());
     if (const QWindow *parent = handle->transientParent()) {
         const auto parentId = static_cast<xcb_window_t>(parent->winId());
