@@ -205,7 +205,7 @@ check_windows "scale 2" native
 start_story "scale 2"
 screen=$(output_rect)
 click $(($(field "$screen" .width) / 2)) $(($(field "$screen" .height) * 5 / 8))
-window Name 150 >/dev/null || fail "scale 2: no name box after the title cards"
+window Name 150 >/dev/null || fail "scale 2: no name box on screen after the title cards (none, or hidden behind the story)"
 focused Name || fail "scale 2: the name box does not have the keyboard"
 click_beside "scale 2" Name native
 xdotool type --delay 100 Hiro
@@ -228,7 +228,7 @@ check_windows "scale 1" xwayland
 start_story "scale 1"
 screen=$(output_rect)
 click $(($(field "$screen" .width) / 2)) $(($(field "$screen" .height) * 5 / 8))
-window Name 150 >/dev/null || fail "scale 1: no name box after the title cards"
+window Name 150 >/dev/null || fail "scale 1: no name box on screen after the title cards (none, or hidden behind the story)"
 click_beside "scale 1" Name xwayland
 echo "scale 1: XWayland, class $wm_class, story full screen, name box kept above the story"
 kill -9 "$pid"
