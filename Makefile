@@ -13,10 +13,11 @@ BUILD_TYPE ?= RelWithDebInfo
 # What building and running needs.
 PACKAGES := cmake ninja-build g++ pkg-config dpkg-dev file \
 	qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev \
-	libsdl2-dev libfluidsynth-dev libfontconfig-dev fluid-soundfont-gm \
+	libsdl2-dev libfluidsynth-dev libfontconfig-dev libwayland-dev libxcb1-dev fluid-soundfont-gm \
 	fonts-ipafont-gothic fonts-morisawa-bizud-gothic fonts-liberation
 # What the tests need besides.
-TEST_PACKAGES := xvfb xauth xdotool x11-utils sox appstream desktop-file-utils man-db
+TEST_PACKAGES := xvfb xauth xdotool x11-utils sox appstream desktop-file-utils man-db \
+	sway xwayland qt6-wayland jq
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -9,6 +9,7 @@
 #include "dialogs/torva6.h"
 #include "game/torva1.h"
 #include "platform/application.h"
+#include "platform/displays.h"
 #include "platform/fonts.h"
 #include "platform/instanceguard.h"
 #include "platform/language.h"
@@ -68,18 +69,6 @@ void closeMainWindowOnSignals()
         sigaction(signalNumber, &action, nullptr);
 }
 
-// The windows place themselves (centred, the story full screen, the dialogs
-// at fixed places), which a Wayland compositor does not let a client do. On a
-// Wayland session the game therefore runs through XWayland when it is there.
-void preferX11()
-{
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY"))
-        return;
-    qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
 } // namespace
 
 // All six windows exist before the loop starts, so every handler, the main
@@ -112,9 +101,19 @@ int RunTorva(int argc, char **argv)
                      "TORVA: no display to open the game's windows on (DISPLAY is not set).\n");
         return 1;
     }
-    preferX11();
+    // The session decides which window system the game runs on, and the
+    // other one is tried when the first cannot connect, unless the player
+    // chose with QT_QPA_PLATFORM.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", platform::platformsToTry(platform::probeDisplaySession()));
     platform::FontConfigurationReader fontConfiguration;
+    platform::watchPlatformStart();
     TorvaQApplication app(argc, argv);
+    platform::platformStarted();
+    // Desktops find the game's entry, name and icon by this name: Wayland's
+    // app id, and on X11 the class (applicationName below) matches the
+    // entry's StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillon.torva"));
     TApplication application;
     Application = &application;
     platform::setCommandLine(QCoreApplication::arguments());

@@ -10,8 +10,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 int toVirtualKey(int qtKey)
 {
@@ -148,9 +153,14 @@ void TForm::setTakesInput(bool takesInput)
 int TForm::ShowModal()
 {
     modalResult_ = mrNone;
+    // Before the window is shown, so that the window system learns whose
+    // box it is as it maps it (Wayland takes the parent at that moment).
+    platform::setTransientParent(this, PopupParent());
+    windowHandle()->installEventFilter(this);
     modal_ = true;
     setWindowModality(Qt::ApplicationModal);
     show();
+    platform::markTransientOnX11(this);
     raise();
     activateWindow();
     if (platform::services().modalShown) {
@@ -184,6 +194,51 @@ int TForm::ShowModal()
     return result;
 }
 
+QWidget *platform::popupParentFor(const QWidget *box)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != box && modal->isVisible())
+        return modal;
+    QWidget *main = platform::mainForm();
+    if (main && main != box && main->isVisible())
+        return main;
+    return nullptr;
+}
+
+void platform::setTransientParent(QWidget *window, QWidget *parent)
+{
+    // winId() makes the native windows, and with them their handles.
+    if (!window->windowHandle())
+        window->winId();
+    if (parent && !parent->windowHandle())
+        parent->winId();
+    window->windowHandle()->setTransientParent(parent ? parent->windowHandle() : nullptr);
+}
+
+void platform::markTransientOnX11(QWidget *window)
+{
+    // Qt's X11 platform names the parent of dialogs only, and takes the name
+    // away from other windows as it maps them. The game's boxes are plain
+    // windows (GNOME glues a modal dialog to its parent's top edge), so
+    // their WM_TRANSIENT_FOR is set here, once they are shown.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const QWindow *handle = window->windowHandle();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !handle || window->windowType() == Qt::Dialog)
+        return;
+    const auto id = static_cast<xcb_window_t>(handle->winId());
+    if (const QWindow *parent = handle->transientParent()) {
+        const auto parentId = static_cast<xcb_window_t>(parent->winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
+                            XCB_ATOM_WINDOW, 32, 1, &parentId);
+    } else {
+        xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(connection);
+}
+
 void TForm::setModalResult(int result)
 {
     modalResult_ = result;
@@ -205,6 +260,25 @@ bool TForm::canClose()
     if (OnCloseQuery)
         OnCloseQuery(allowed);
     return allowed;
+}
+
+// A click on a window behind a modal box gives that window the keyboard on
+// Wayland and on some X11 window managers; the box takes it back, so what the
+// player types goes on reaching it.
+bool TForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != this && modal->isVisible() && !modal->isActiveWindow()) {
+            QTimer::singleShot(0, modal, [modal] {
+                if (modal->isVisible() && QApplication::activeModalWidget() == modal) {
+                    modal->raise();
+                    modal->activateWindow();
+                }
+            });
+        }
+    }
+    return TControl<QWidget>::event(event);
 }
 
 void TForm::showEvent(QShowEvent *event)
@@ -254,6 +328,14 @@ void TForm::previewChildren()
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle()) {
+        // A Wayland compositor activates only a window it shows: the request
+        // made at the showing is made again once the box is on screen.
+        if (event->type() == QEvent::Expose && modal_ && windowHandle()->isExposed() &&
+            !isActiveWindow())
+            activateWindow();
+        return false;
+    }
     if (KeyPreview && event->type() == QEvent::KeyPress && watched != this) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         int key = toVirtualKey(keyEvent->key());

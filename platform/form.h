@@ -32,6 +32,18 @@ enum VirtualKey : int {
 };
 int toVirtualKey(int qtKey);
 
+namespace platform {
+// The window a box about to be shown belongs to: the newest modal window on
+// screen, else the main form when it is on screen. Shown with it as its
+// transient parent, the box stays above it whatever the player clicks.
+QWidget *popupParentFor(const QWidget *box);
+// Makes the window system keep the top-level widget above its parent (none:
+// a window of its own), on X11 and on Wayland alike.
+void setTransientParent(QWidget *window, QWidget *parent);
+// On X11, after the window is shown: the same for a window that is no dialog.
+void markTransientOnX11(QWidget *window);
+} // namespace platform
+
 using TCloseQueryEvent = std::function<void(bool &canClose)>;
 using TKeyEvent = std::function<void(int &key, TShiftState shift)>;
 
@@ -81,7 +93,11 @@ public:
     int ModalResult() const { return modalResult_; }
     void setModalResult(int result);
 
+    // The window the form belongs to while it is shown modally.
+    QWidget *PopupParent() const { return platform::popupParentFor(this); }
+
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/mixer.h"
+#include "platform/form.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -122,6 +123,11 @@ int QtMessageBoxes::show(const QString &text, const QString &caption, unsigned f
     }
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // On X11 Qt makes a message box transient for all the game's windows,
+    // which keeps it above them; a box given one parent there, GNOME would
+    // glue to that parent's top edge. Wayland knows no such group.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        setTransientParent(&box, popupParentFor(&box));
     const int answer = box.exec();
     if (answer == QMessageBox::Yes)
         return IDYES;

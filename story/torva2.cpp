@@ -166,6 +166,9 @@ void TForm2::FormShow()
     setClientSize(screen.width(), screen.height());
     setLeft(0);
     setTop(0);
+    // Asked of the window manager too: a window the size of the screen is
+    // still kept below the desktop's panels, a full-screen one covers them.
+    setWindowState(windowState() | Qt::WindowFullScreen);
     const story::StoryLayout layout = story::StoryPlacement(screen, Label1->size(), Label2->size(),
                                                             Panel1->Height(), Label3->size());
     Label1->move(layout.label1);

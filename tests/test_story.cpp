@@ -15,6 +15,7 @@
 
 #include <QFontMetrics>
 #include <QTimer>
+#include <QWindow>
 
 #include <deque>
 #include <functional>
@@ -71,9 +72,10 @@ class TestStory : public QObject {
     int sex = 0;
     std::deque<int> answers; // Form6's answers in turn; yes once they run out
     QList<Question> asked;
-    std::function<void()> whileAsked; // runs while a yes/no question is open
-    std::function<void()> drive;      // plays the story once it is on screen
-    int run = 0;                      // tells a late continuation it is stale
+    std::function<void()> whileAsked;               // runs while a yes/no question is open
+    std::function<void()> drive;                    // plays the story once it is on screen
+    QHash<const TForm *, const QWindow *> parentOf; // each shown box's transient parent
+    int run = 0;                                    // tells a late continuation it is stale
 
     static platform::FakeServices &fakes() { return testsupport::fakes(); }
 
@@ -143,6 +145,8 @@ private Q_SLOTS:
     {
         testsupport::createForms();
         platform::services().modalShown = [this](TForm &form) {
+            parentOf[&form] =
+                form.windowHandle() ? form.windowHandle()->transientParent() : nullptr;
             if (&form == Form2 && drive) {
                 drive();
                 if (QTest::currentTestFailed())
@@ -169,6 +173,7 @@ private Q_SLOTS:
         asked.clear();
         whileAsked = nullptr;
         drive = nullptr;
+        parentOf.clear();
     }
 
     void pureRevealWidths_data()
@@ -227,6 +232,8 @@ private Q_SLOTS:
         fakes().screen.screenSize = {800, 600};
         drive = [] {
             QCOMPARE(Form2->geometry(), QRect(0, 0, 800, 600));
+            // Full screen for the window manager too, above any panel.
+            QVERIFY(Form2->windowState().testFlag(Qt::WindowFullScreen));
             QVERIFY(Form2->Label1->Visible() && Form2->Label2->Visible());
             QCOMPARE(Form2->Label1->pos(), QPoint((800 - Form2->Label1->Width()) / 2, 200));
             QCOMPARE(Form2->Label2->pos(), QPoint((800 - Form2->Label2->Width()) / 2, 360));
@@ -377,6 +384,34 @@ private Q_SLOTS:
             QCOMPARE(Form2->YesCount, 59);
             QCOMPARE(firstScene, shown(story::SfcScriptBoy[0].Line1));
         }
+    }
+
+    // Each box is shown over the window it belongs to, which the window
+    // system then keeps it above, natively on Wayland too: the name box and
+    // the question over the story, the sex choice over the name box. A
+    // click on the story behind a box hands the keyboard back to the box.
+    void boxesBelongToTheWindowBehindThem()
+    {
+        Form2->SfcMode = true;
+        Form2->Label3->Show();
+        answers = {1};
+        bool keyboardBack = false;
+        whileAsked = [&] {
+            Form2->activateWindow();
+            QTRY_VERIFY(Form6->isActiveWindow());
+            keyboardBack = true;
+        };
+        drive = [&] {
+            click();
+            QTest::mouseClick(Form2->Label3, Qt::LeftButton, {}, QPoint(2, 2));
+        };
+        Form2->ShowModal();
+        QVERIFY(Form2->windowHandle());
+        QCOMPARE(parentOf.value(Form2), nullptr); // the main window is not on screen
+        QCOMPARE(parentOf.value(Form3), Form2->windowHandle());
+        QCOMPARE(parentOf.value(Form5), Form3->windowHandle());
+        QCOMPARE(parentOf.value(Form6), Form2->windowHandle());
+        QVERIFY(keyboardBack);
     }
 
     // ShortScript scene 1: two lines of speech.

@@ -40,8 +40,11 @@ set(CPACK_INSTALL_CMAKE_PROJECTS
 # Without the General MIDI soundfont the story has no music, and without
 # Liberation Sans the title menu's Latin texts are set in another sans-serif:
 # both are recommended, and so are Qt's own Japanese texts (without them the
-# message boxes' buttons read Yes and No in the Japanese game).
+# message boxes' buttons read Yes and No in the Japanese game). Qt's Wayland
+# platform is recommended too: on a scaled Wayland screen the game runs
+# natively and is sharp, and a Wayland session without XWayland needs it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-morisawa-bizud-gothic")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fluid-soundfont-gm, fonts-liberation, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fluid-soundfont-gm, fonts-liberation, qt6-translations-l10n, qt6-wayland")
 include(CPack)

@@ -38,6 +38,14 @@ check() {
 touch "$work/file"
 mkdir -p "$work/dir/TORVA/HKCU.reg"
 check "no display" 1 "no display" -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=
+# Displays that do not answer: both window systems are tried, then one line
+# and status 1 instead of Qt's abort.
+dead=:900
+while [ -e "/tmp/.X11-unix/X${dead#:}" ]; do dead=:$((${dead#:} + 1)); done
+check "X display not answering" 1 "cannot open the game's windows" -u WAYLAND_DISPLAY \
+    DISPLAY=$dead QT_QPA_PLATFORM=
+check "neither display answering" 1 "cannot open the game's windows" DISPLAY=$dead \
+    WAYLAND_DISPLAY="$work/no-compositor" QT_QPA_PLATFORM=
 check "config folder is a file" 0 "not saved" XDG_CONFIG_HOME="$work/file"
 check "records file is a folder" 0 "not saved" XDG_CONFIG_HOME="$work/dir"
 check "no audio device" 0 "" SDL_AUDIODRIVER=nosuchdriver XDG_CONFIG_HOME="$work/c"

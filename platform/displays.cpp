@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 The TORVA developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/displays.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#include <wayland-client.h>
+
+namespace platform {
+
+namespace {
+
+struct OutputScales {
+    int largest = 1;
+};
+
+void outputGeometry(void *, wl_output *, int32_t, int32_t, int32_t, int32_t, int32_t, const char *,
+                    const char *, int32_t)
+{
+}
+void outputMode(void *, wl_output *, uint32_t, int32_t, int32_t, int32_t) {}
+void outputDone(void *, wl_output *) {}
+void outputScale(void *data, wl_output *, int32_t factor)
+{
+    auto *scales = static_cast<OutputScales *>(data);
+    scales->largest = std::max(scales->largest, static_cast<int>(factor));
+}
+void outputName(void *, wl_output *, const char *) {}
+void outputDescription(void *, wl_output *, const char *) {}
+
+const wl_output_listener outputListener = {outputGeometry, outputMode, outputDone,
+                                           outputScale,    outputName, outputDescription};
+
+void globalAdded(void *data, wl_registry *registry, uint32_t name, const char *interface,
+                 uint32_t version)
+{
+    if (std::strcmp(interface, wl_output_interface.name) != 0 || version < 2)
+        return;
+    auto *output =
+        static_cast<wl_output *>(wl_registry_bind(registry, name, &wl_output_interface, 2));
+    wl_output_add_listener(output, &outputListener, data);
+}
+void globalRemoved(void *, wl_registry *, uint32_t) {}
+
+const wl_registry_listener registryListener = {globalAdded, globalRemoved};
+
+// The largest output scale, or 0 when no compositor answers.
+int askWaylandScale()
+{
+    wl_display *display = wl_display_connect(nullptr);
+    if (!display)
+        return 0;
+    OutputScales scales;
+    wl_registry *registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &registryListener, &scales);
+    // The first round trip lists the outputs, the second their scales.
+    const bool answered = wl_display_roundtrip(display) >= 0 && wl_display_roundtrip(display) >= 0;
+    // Disconnecting frees the proxies along with the connection.
+    wl_display_disconnect(display);
+    return answered ? scales.largest : 0;
+}
+
+QByteArray heldBack;
+QtMessageHandler previousHandler = nullptr;
+
+void holdBack(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        heldBack += message.toLocal8Bit() + '\n';
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    std::fprintf(stderr,
+                 "TORVA: cannot open the game's windows: no display accepted them "
+                 "(DISPLAY=%s, WAYLAND_DISPLAY=%s, tried %s).\n",
+                 display.isEmpty() ? "unset" : display.constData(),
+                 wayland.isEmpty() ? "unset" : wayland.constData(),
+                 qgetenv("QT_QPA_PLATFORM").constData());
+    std::fflush(stderr);
+    _exit(1);
+}
+
+} // namespace
+
+DisplaySession probeDisplaySession()
+{
+    DisplaySession session;
+    session.x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const QString desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    session.gnome =
+        desktops.split(QLatin1Char(':')).contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET")) {
+        // A socket handed over can be connected once only: Qt's.
+        session.wayland = true;
+    } else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        const int scale = askWaylandScale();
+        session.wayland = scale > 0;
+        session.waylandScale = std::max(scale, 1);
+    }
+    return session;
+}
+
+QByteArray platformsToTry(const DisplaySession &session)
+{
+    if (session.wayland && (!session.x11 || (session.waylandScale > 1 && !session.gnome)))
+        return "wayland;xcb";
+    return "xcb;wayland";
+}
+
+void watchPlatformStart()
+{
+    heldBack.clear();
+    previousHandler = qInstallMessageHandler(holdBack);
+}
+
+void platformStarted()
+{
+    qInstallMessageHandler(previousHandler);
+    // What the platforms tried first said is no news once another one took
+    // the windows.
+    heldBack.clear();
+}
+
+} // namespace platform
