@@ -1456,8 +1456,8 @@
         <translation>*: You&apos;re under arrest!   </translation>
     </message>
     <message>
-        <source>それは %s が&#x3000;１６さいを&#x3000;むかえた&#x3000;あさだった。   </source>
-        <translation>It was the morning %s turned sixteen.   </translation>
+        <source>それは %s が １６さいになる&#x3000;たんじょうびのこと&#x3000;であった。   </source>
+        <translation>It was the day %s turned sixteen.   </translation>
     </message>
     <message>
         <source>＊「おはよう&#x3000;%s。   </source>
