@@ -16,7 +16,7 @@ namespace story {
 
 // The short course for a boy or a girl, in kana only.
 const Scene ShortScript[ShortScriptEntries] = {
-    /*  0 */ {QT_TRANSLATE_NOOP("Story", "それは %s が　１６さいを　むかえた　あさだった。   "),
+    /*  0 */ {QT_TRANSLATE_NOOP("Story", "それは %s が １６さいになる　たんじょうびのこと　であった。   "),
               "",
               "",
               "0"},
@@ -61,7 +61,7 @@ const Scene ShortScript[ShortScriptEntries] = {
 
 // The short course for the third choice, in kana only.
 const Scene ShortScriptNeither[ShortScriptNeitherEntries] = {
-    /*  0 */ {QT_TRANSLATE_NOOP("Story", "それは %s が　１６さいを　むかえた　あさだった。   "),
+    /*  0 */ {QT_TRANSLATE_NOOP("Story", "それは %s が １６さいになる　たんじょうびのこと　であった。   "),
               "",
               "",
               "0"},

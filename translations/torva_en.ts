@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>自分は、けっこうモテるほうだと思う。</source>
-        <translation>I think I&apos;m pretty popular, if I say so myself.</translation>
+        <translation>I think I&apos;m quite a catch, if I say so myself.</translation>
     </message>
     <message>
         <source>鏡の前で、ポーズを決めたことがある。</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>好きな子の前では、なぜか無口になる。</source>
-        <translation>Around my crush, I somehow go quiet.</translation>
+        <translation>Around my crush, I somehow clam up.</translation>
     </message>
     <message>
         <source>ゲームは１日１時間を、きちんと守っている。</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>秘密基地を作ったことがある。</source>
-        <translation>I once built a secret base.</translation>
+        <translation>I once built a secret hideout.</translation>
     </message>
     <message>
         <source>ヒーローの変身ポーズを、今でも全部できる。</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>好きな人の名前を、教科書の端に書いたことがある。</source>
-        <translation>I&apos;ve doodled a crush&apos;s name in my textbook.</translation>
+        <translation>I&apos;ve doodled my crush&apos;s name in my textbook.</translation>
     </message>
     <message>
         <source>人の恋の話を聞くのが大好きだ。</source>
@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>つい、余計なひと言を言ってしまう。</source>
-        <translation>I always say one thing too many.</translation>
+        <translation>I always say the one thing I shouldn&apos;t.</translation>
     </message>
     <message>
         <source>いつか玉の輿に乗りたい。</source>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>「どちらでもいい」が口ぐせだ。</source>
-        <translation>&quot;Either is fine&quot; is my catchphrase.</translation>
+        <translation>&quot;I&apos;m fine either way&quot; is my catchphrase.</translation>
     </message>
     <message>
         <source>優柔不断だと、よく言われる。</source>
@@ -622,7 +622,7 @@
     </message>
     <message>
         <source>体温は、いつも人より低い。</source>
-        <translation>My body is always colder than other people&apos;s.</translation>
+        <translation>My body temperature is always lower than other people&apos;s.</translation>
     </message>
     <message>
         <source>いくら食べても、太らない体質だ。</source>
@@ -638,7 +638,7 @@
     </message>
     <message>
         <source>読めない漢字は、読み方を勝手に決める。</source>
-        <translation>When I can&apos;t read a word, I just decide how it&apos;s said.</translation>
+        <translation>If I can&apos;t read a word, I just make up how it&apos;s said.</translation>
     </message>
     <message>
         <source>説明書を読まずに、まず全部のボタンを押す。</source>
@@ -670,7 +670,7 @@
     </message>
     <message>
         <source>道を歩くときは、白い線の上だけを踏む。</source>
-        <translation>When I walk, I only step on the white lines.</translation>
+        <translation>Crossing the street, I only step on the white stripes.</translation>
     </message>
     <message>
         <source>階段は、一段飛ばしで上る。</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>自分は、まだ本気を出していないだけだ。</source>
-        <translation>I just haven&apos;t started trying yet.</translation>
+        <translation>I just haven&apos;t gotten serious yet.</translation>
     </message>
     <message>
         <source>隠された第三の道があると、つい選びたくなる。</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>ひのきの棒でも、魔王に勝てる気がする。</source>
-        <translation>I could beat the Demon Lord armed with just a stick.</translation>
+        <translation>I could beat the Demon Lord with just a cypress stick.</translation>
     </message>
     <message>
         <source>トイレには、いつも友達と一緒に行く。</source>
@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>どこで&#x3000;せんたくしを&#x3000;まちがえたのか……。   </source>
-        <translation>Where did you pick the wrong answer...?   </translation>
+        <translation>Somewhere along the way, you made the wrong choice...   </translation>
     </message>
     <message>
         <source>あなたの&#x3000;むねに&#x3000;ふつふつと&#x3000;いかりが&#x3000;わいてきた。   </source>
@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;どこに出しても恥ずかしくない   </source>
-        <translation>   to be a brave boy I&apos;d proudly   </translation>
+        <translation>   to be a brave boy she could proudly   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;勇敢な男の子に育てたのです。   </source>
@@ -905,7 +905,7 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;よく考えなさい、%s。   </source>
-        <translation>   Think hard, %s.   </translation>
+        <translation>   Think it over, %s.   </translation>
     </message>
     <message>
         <source>＊「本当に、それでいいのね？   </source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>王「よくぞ参った。   </source>
-        <translation>King: Welcome! Thou hast come!   </translation>
+        <translation>King: Ah, welcome, welcome!   </translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;勇敢なる父オシリウスの息子、   </source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>魔王ツマールが最初から送り込んでいた、   </source>
-        <translation>Sent here from the very start by Demon Lord Cloggoth,   </translation>
+        <translation>Sent here from the very start by the Demon Lord Cloggoth,   </translation>
     </message>
     <message>
         <source>この世界で最強のモンスターである。   </source>
@@ -1456,8 +1456,8 @@
         <translation>*: You&apos;re under arrest!   </translation>
     </message>
     <message>
-        <source>それは %s が&#x3000;１６さいを&#x3000;むかえた&#x3000;あさだった。   </source>
-        <translation>It was the morning %s turned sixteen.   </translation>
+        <source>それは %s が １６さいになる&#x3000;たんじょうびのこと&#x3000;であった。   </source>
+        <translation>It was the day %s turned sixteen.   </translation>
     </message>
     <message>
         <source>＊「おはよう&#x3000;%s。   </source>
@@ -1535,7 +1535,7 @@ TORVA recommends that you read it before you play.
     <message>
         <source>レジストリの読み込みに失敗しました。
 一度、このまま終了してください。</source>
-        <translation>Reading the records failed.
+        <translation>The high scores could not be read.
 Please quit the game for now.</translation>
     </message>
     <message>
