@@ -8,6 +8,7 @@
 // confirms, and nothing else lets the box close.
 #pragma once
 
+#include "common/commondefs.h"
 #include "platform/form.h"
 
 class TChoiceBox : public TForm {

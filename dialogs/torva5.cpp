@@ -56,7 +56,7 @@ void TForm5::Label3MouseDown(TMouseButton, TShiftState, int, int)
 
 void TForm5::Label3Click()
 {
-    PlayerSex = dialogs::HiddenChoice;
+    PlayerSex = common::SexNeither;
     Decided = true;
     Close();
 }

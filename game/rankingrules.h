@@ -8,6 +8,8 @@
 // common/commondefs.h.
 #pragma once
 
+#include "common/commondefs.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -23,7 +25,7 @@ struct RecordEntry {
     int length = 0; // pixels
     QString name;
     QString date;
-    int sex = 0; // PlayerSex + 2; 0 marks an empty slot
+    int sex = common::NoRecordSex; // common::RecordSexOf(PlayerSex)
 };
 
 // Index 0 is rank 1, the best.

@@ -22,6 +22,17 @@
 
 namespace {
 
+// The records under one key of the current user, a value per field of each
+// rank (index 0 is rank 1):
+//   Mts0..2         DWORD  the length in pixels (RecordLength)
+//   Name0..2        string the name, as typed in the name box (RecordName)
+//   Td0..2          string the date and time of the round (RecordDate)
+//   ESU, II, EKKUSU DWORD  the sex as common::RecordSexOf(PlayerSex), 0 for an
+//                          empty slot (RecordSex)
+//   uwf             DWORD  the time limit (TimeLimit), written only when the
+//                          command line set one other than the ranked one;
+//                          never read
+//   (default)       string a fixed text saying the data is not for reading
 const QString RecordKey = QStringLiteral("\\Software\\Marrowind\\TORVA\\CurrentVersion");
 const QString LengthValues[] = {QStringLiteral("Mts0"), QStringLiteral("Mts1"),
                                 QStringLiteral("Mts2")};
@@ -56,7 +67,7 @@ void TForm1::LoadRecords()
                           "お勧めします。\n"),
             Torva, platform::MB_ICONEXCLAMATION);
         for (int i = 0; i < game::RecordCount; ++i) {
-            RecordSex[i] = 0;
+            RecordSex[i] = common::NoRecordSex;
             RecordLength[i] = 0;
             RecordName[i].clear();
             RecordDate[i].clear();
@@ -149,7 +160,7 @@ void TForm1::RankingUpdate()
         table[i] = {RecordLength[i], RecordName[i], RecordDate[i], RecordSex[i]};
     const game::RecordEntry entry{length, Form3->Edit1->Text(),
                                   game::RecordDateText(platform::services().clock->localNow()),
-                                  Form5->PlayerSex + 2};
+                                  common::RecordSexOf(Form5->PlayerSex)};
     const int rank = game::InsertRecord(table, entry);
     for (int i = 0; i < game::RecordCount; ++i) {
         RecordLength[i] = table[i].length;

@@ -32,14 +32,23 @@ QString RankLengthText(int rankIndex, int pixels)
 
 QString SexText(int code)
 {
-    static const char *const Texts[] = {"", QT_TRANSLATE_NOOP("Records", "ｵｶﾏ"),
-                                        QT_TRANSLATE_NOOP("Records", "男"),
-                                        QT_TRANSLATE_NOOP("Records", "女")};
-    if (code < 0 || code >= int(std::size(Texts)))
-        return Unknown;
-    if (!*Texts[code])
+    if (code == common::NoRecordSex)
         return {};
-    return QCoreApplication::translate("Records", Texts[code]);
+    const char *text = nullptr;
+    switch (code - common::RecordSexOffset) {
+    case common::SexNeither:
+        text = QT_TRANSLATE_NOOP("Records", "ｵｶﾏ");
+        break;
+    case common::SexMale:
+        text = QT_TRANSLATE_NOOP("Records", "男");
+        break;
+    case common::SexFemale:
+        text = QT_TRANSLATE_NOOP("Records", "女");
+        break;
+    default:
+        return Unknown;
+    }
+    return QCoreApplication::translate("Records", text);
 }
 
 } // namespace records

@@ -18,8 +18,9 @@ QString LengthText(int pixels);
 // nothing; the first rank shows it as "0.0mm".
 QString RankLengthText(int rankIndex, int pixels);
 
-// The sex code of a record: empty for 0, "ｵｶﾏ", "男", "女" for 1 to 3, and
-// "?" for any other code from a hand-edited registry.
+// The sex code of a record (common::RecordSexOf): empty for an empty slot,
+// "ｵｶﾏ", "男", "女" for 1 to 3, and "?" for any other code from a
+// hand-edited registry.
 QString SexText(int code);
 
 } // namespace records

@@ -4,6 +4,7 @@
 
 #include "records/torva4.h"
 
+#include "common/commondefs.h"
 #include "game/rankingrules.h"
 #include "game/torva1.h"
 #include "platform/application.h"
@@ -116,7 +117,7 @@ void TForm4::Button2Click()
     if (answer != platform::IDYES)
         return;
     for (int rank = 0; rank < game::RecordCount; ++rank) {
-        Form1->RecordSex[rank] = 0;
+        Form1->RecordSex[rank] = common::NoRecordSex;
         Form1->RecordLength[rank] = 0;
         Form1->RecordName[rank].clear();
         Form1->RecordDate[rank].clear();

@@ -7,6 +7,8 @@
 // script_statements.cpp.
 #include "story/script.h"
 
+#include "common/commondefs.h"
+
 #include <QLatin1StringView>
 
 namespace story {
@@ -14,22 +16,22 @@ namespace story {
 Script SelectScript(bool sfcMode, int playerSex, int yesCount)
 {
     if (!sfcMode) {
-        if (playerSex == -1)
+        if (playerSex == common::SexNeither)
             return ShortScriptNeither;
         return ShortScript;
     }
-    if (playerSex == -1)
+    if (playerSex == common::SexNeither)
         return SfcScriptNeither;
-    if (playerSex == 0)
+    if (playerSex == common::SexMale)
         return yesCount == SpecialCourseYesCount ? Script(SpecialScript) : Script(SfcScriptBoy);
     return SfcScriptGirl;
 }
 
 std::span<const char *const> SelectStatements(int playerSex)
 {
-    if (playerSex == 0)
+    if (playerSex == common::SexMale)
         return StatementsBoy;
-    if (playerSex == -1)
+    if (playerSex == common::SexNeither)
         return StatementsNeither;
     return StatementsGirl;
 }

@@ -34,8 +34,6 @@ constexpr int Panel1Height = 151;
 constexpr int MessageLeft = 16;
 constexpr int MessageTops[] = {24, 64, 104};
 constexpr int PanelOpenWaitMs = 500;
-constexpr int AnswerYes = 0;
-constexpr int AnswerNo = 1;
 
 const QString DoSound = QStringLiteral("DO");
 const QString VoiceSound = QStringLiteral("RA");
@@ -230,7 +228,7 @@ void TForm2::Button1Click()
         Button1->setEnabled(true);
         Button1->setFocus();
         if (!story::IsQuestion(scene)) {
-            SceneIndex = story::NextScene(scene, SceneIndex, AnswerYes);
+            SceneIndex = story::NextScene(scene, SceneIndex, common::AnswerYes);
             break;
         }
         DropInputMadeDuringStep();
@@ -282,10 +280,10 @@ void TForm2::Questionnaire(bool hintWasVisible)
         Panel1->repaint();
         DropInputMadeDuringStep();
         Form6->ShowModal();
-        if (Form6->Answer == AnswerYes)
+        if (Form6->Answer == common::AnswerYes)
             ++YesCount;
         Mes2->setCaption(QString());
-        if (i == 0 && Form6->Answer == AnswerNo) {
+        if (i == 0 && Form6->Answer == common::AnswerNo) {
             if (hintWasVisible) {
                 SceneIndex = 1;
                 break;
