@@ -7,6 +7,8 @@
 // in the parent's client coordinates; mouse events report the control's own.
 #pragma once
 
+#include "platform/colors.h"
+
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
@@ -30,19 +32,6 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 enum TShapeType { stRectangle, stRoundRect };
 enum TBrushStyle { bsSolid, bsClear };
-
-// The classic colour names.
-namespace clr {
-inline const QColor Black{0, 0, 0};
-inline const QColor White{255, 255, 255};
-inline const QColor Silver{192, 192, 192};
-inline const QColor Gray{128, 128, 128};
-inline const QColor Red{255, 0, 0};
-inline const QColor Blue{0, 0, 255};
-inline const QColor Yellow{255, 255, 0};
-inline const QColor Maroon{128, 0, 0};
-inline const QColor Green{0, 128, 0};
-} // namespace clr
 
 TMouseButton toMouseButton(Qt::MouseButton button);
 

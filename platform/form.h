@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/virtualkeys.h"
 
 #include <QWidget>
 
@@ -19,17 +20,6 @@ enum TFormBorderStyle { bsSizeable, bsSingle, bsDialog, bsNoBorder };
 enum TCursor { crDefault = 0, crHourGlass = -11, crNo = -12 };
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
-// Virtual key codes the windows test.
-enum VirtualKey : int {
-    VK_RETURN = 13,
-    VK_SHIFT = 16,
-    VK_ESCAPE = 27,
-    VK_SPACE = 32,
-    VK_UP = 38,
-    VK_DOWN = 40,
-    VK_F4 = 115,
-    VK_OTHER = 0xFF,
-};
 int toVirtualKey(int qtKey);
 
 using TCloseQueryEvent = std::function<void(bool &canClose)>;

@@ -5,7 +5,7 @@
 #include "story/storyrules.h"
 
 #include "common/commondefs.h"
-#include "platform/controls.h"
+#include "platform/colors.h"
 
 namespace story {
 
