@@ -12,6 +12,7 @@
 #include "platform/fonts.h"
 #include "platform/instanceguard.h"
 #include "platform/language.h"
+#include "platform/logging.h"
 #include "platform/realservices.h"
 #include "platform/registry.h"
 #include "platform/services.h"
@@ -23,7 +24,6 @@
 #include <QSocketNotifier>
 
 #include <csignal>
-#include <cstdio>
 #include <exception>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -108,8 +108,9 @@ bool haveDisplay()
 int RunTorva(int argc, char **argv)
 {
     if (!haveDisplay()) {
-        std::fprintf(stderr,
-                     "TORVA: no display to open the game's windows on (DISPLAY is not set).\n");
+        platform::warn(lcStartup(),
+                       QStringLiteral("no display to open the game's windows on (DISPLAY is not "
+                                      "set)."));
         return 1;
     }
     preferX11();
@@ -122,15 +123,16 @@ int RunTorva(int argc, char **argv)
     // Japanese or English, from the locale's UI languages (LANGUAGE first).
     const auto language = platform::languageForUiLanguages(QLocale::system().uiLanguages());
     if (!platform::installLanguage(language))
-        std::fputs(language == platform::Language::Japanese
-                       ? "TORVA: Qt's Japanese texts are missing (qt6-translations-l10n); the "
-                         "message boxes' buttons read in English.\n"
-                       : "TORVA: the English texts are missing from this build.\n",
-                   stderr);
+        platform::warn(lcLanguage(),
+                       language == platform::Language::Japanese
+                           ? QStringLiteral("Qt's Japanese texts are missing "
+                                            "(qt6-translations-l10n); the message boxes' "
+                                            "buttons read in English.")
+                           : QStringLiteral("the English texts are missing from this build."));
     // Without HOME the records still have a place; say which.
     if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
-        std::fprintf(stderr, "TORVA: HOME is not set; the records are kept in %s\n",
-                     qPrintable(platform::defaultRegistryFile()));
+        platform::warn(lcStartup(), QStringLiteral("HOME is not set; the records are kept in ") +
+                                        platform::defaultRegistryFile());
 
     application.Title = ApplicationTitle;
     QCoreApplication::setApplicationName(ApplicationTitle);

@@ -12,13 +12,12 @@
 #include "dialogs/torva5.h"
 #include "game/rankingrules.h"
 #include "platform/application.h"
+#include "platform/logging.h"
 #include "platform/registry.h"
 #include "platform/services.h"
 #include "story/torva2.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
 
 namespace {
 
@@ -50,8 +49,8 @@ void sayNotSaved(const QString &reason)
     QString file = platform::services().registryFile;
     if (file.isEmpty())
         file = platform::defaultRegistryFile();
-    std::fprintf(stderr, "TORVA: the records were not saved to %s (%s).\n", qPrintable(file),
-                 qPrintable(reason));
+    platform::warn(lcRecords(),
+                   QStringLiteral("the records were not saved to %1 (%2).").arg(file, reason));
 }
 
 } // namespace
