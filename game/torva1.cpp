@@ -7,6 +7,7 @@
 #include "common/commondefs.h"
 #include "dialogs/torva3.h"
 #include "dialogs/torva5.h"
+#include "game/pullrules.h"
 #include "game/titlerules.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
@@ -237,7 +238,7 @@ void TForm1::FormShow()
     TimeLimit = common::DefaultTimeLimit;
     CoastSpeed = 0;
     Pulling = false;
-    PaperLineY = 10;
+    PaperLineY = game::PaperLineStart;
     PulledPixels = 0;
 
     static const char *const CursorNames[] = {":/cursors/CURSOR1.png", ":/cursors/CURSOR2.png",

@@ -58,7 +58,6 @@ void sayNotSaved(const QString &reason)
 void TForm1::LoadRecords()
 {
     TRegistry registry;
-    registry.RootKey = HKEY_CURRENT_USER;
     if (!registry.OpenKey(RecordKey, false)) {
         Application->MessageBox(
             QCoreApplication::translate(
@@ -107,7 +106,6 @@ void TForm1::LoadRecords()
 void TForm1::SaveRecords()
 {
     TRegistry registry;
-    registry.RootKey = HKEY_CURRENT_USER;
     if (!registry.OpenKey(RecordKey, true)) {
         sayNotSaved(QStringLiteral("the registry file cannot be read"));
         return;

@@ -73,10 +73,6 @@ public:
     void setTop(int top) { this->move(this->x(), top); }
     void setWidth(int width) { this->resize(width, this->height()); }
     void setHeight(int height) { this->resize(this->width(), height); }
-    void setBounds(int left, int top, int width, int height)
-    {
-        this->setGeometry(left, top, width, height);
-    }
     // Makes moves reach OnMouseMove also while no button is held.
     void trackMouse() { this->setMouseTracking(true); }
 

@@ -67,7 +67,6 @@ void TForm::setBorderStyle(TFormBorderStyle style, bool minimizeBox)
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         break;
     case bsSingle:
-    case bsSizeable:
         flags |= Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (minimizeBox)

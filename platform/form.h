@@ -16,7 +16,7 @@
 
 class QEventLoop;
 
-enum TFormBorderStyle { bsSizeable, bsSingle, bsDialog, bsNoBorder };
+enum TFormBorderStyle { bsSingle, bsDialog, bsNoBorder };
 enum TCursor { crDefault = 0, crHourGlass = -11, crNo = -12 };
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
@@ -64,7 +64,6 @@ public:
 
     // Shows the form modally and returns its modal result once it closed.
     int ShowModal();
-    bool Modal() const { return modal_; }
     // Asks the form to close: a modal form ends its modal showing with the
     // cancel result, once its close query allows it.
     void Close();

@@ -140,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(Form1->Shape3->Height(), Form1->OuterHeight());
         Form1->Timer1->setEnabled(false);
 
-        // The disabled window takes no pull during the countdown.
+        // The window takes no input during the countdown, so no pull.
         QTest::mousePress(window(), Qt::LeftButton, {}, QPoint(150, 20));
         QTest::mouseMove(window(), QPoint(150, 80));
         QTest::mouseRelease(window(), Qt::LeftButton, {}, QPoint(150, 80));
