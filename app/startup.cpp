@@ -57,7 +57,7 @@ void closeMainWindowOnSignals()
         // main window not shown yet has loaded nothing: closing it would save
         // an empty table over the records, so it is left alone.
         if (Form1 && Form1->Visible())
-            Form1->close();
+            Form1->Close();
         platform::beginTermination();
     });
     struct sigaction action = {};
@@ -150,7 +150,7 @@ int RunTorva(int argc, char **argv)
         application.Initialize();
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [] {
             if (Form1 && Form1->Visible())
-                Form1->close();
+                Form1->Close();
         });
         CreateForms();
         application.Run();

@@ -15,7 +15,7 @@ bool ReleaseInside(int x, int y, int width, int height)
     return x >= 0 && x <= width && y >= 0 && y <= height;
 }
 
-bool ReadInteger(const QString &text, int &value)
+bool ParseInteger(const QString &text, int &value)
 {
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' '))
@@ -58,7 +58,7 @@ int TimeLimitFromParameters(const QStringList &parameters, int current)
     if (parameters.size() != 2 || parameters.at(0) != QLatin1String("/TimeToWin"))
         return current;
     int value = 0;
-    if (!ReadInteger(parameters.at(1), value) || value < MinTimeLimit || value > MaxTimeLimit)
+    if (!ParseInteger(parameters.at(1), value) || value < MinTimeLimit || value > MaxTimeLimit)
         return common::DefaultTimeLimit;
     return value;
 }

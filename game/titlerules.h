@@ -30,6 +30,6 @@ int TimeLimitFromParameters(const QStringList &parameters, int current);
 
 // A whole number the way the classic string-to-integer conversion reads it:
 // leading blanks, a sign, decimal digits or a "$" / "0x" hexadecimal prefix.
-bool ReadInteger(const QString &text, int &value);
+bool ParseInteger(const QString &text, int &value);
 
 } // namespace game

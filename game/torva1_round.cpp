@@ -31,7 +31,7 @@ QPen paperLinePen()
 
 void TForm1::RoundStart()
 {
-    Form2->SfcMode = CheckBox1->isChecked();
+    Form2->SfcMode = CheckBox1->Checked();
     Form2->ShowModal();
 
     setCursorShape(crHourGlass);

@@ -260,7 +260,7 @@ private Q_SLOTS:
             // The refusal is answered once the modal loop runs again.
             QTimer::singleShot(0, &form, [&] {
                 openAfterAltF4 = form.Visible() && !*b.decided;
-                form.close();
+                testsupport::closeFromWindowSystem(&form);
                 QTimer::singleShot(0, &form, [&] {
                     openAfterClose = form.Visible() && !*b.decided;
                     QTest::keyClick(&form, Qt::Key_Return);

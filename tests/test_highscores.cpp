@@ -181,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(Form1->RecordSex[0], 1);
         QVERIFY(Form1->Panel3->Visible());
         QVERIFY(Form1->CheckBox1->Visible());
-        QVERIFY(Form1->CheckBox1->isChecked());
+        QVERIFY(Form1->CheckBox1->Checked());
         QCOMPARE(recordsFileBytes(), saved);
     }
 
@@ -207,7 +207,7 @@ private Q_SLOTS:
         }
         QVERIFY(!Form1->Panel3->Visible());
         QVERIFY(!Form1->CheckBox1->Visible());
-        QVERIFY(!Form1->CheckBox1->isChecked());
+        QVERIFY(!Form1->CheckBox1->Checked());
 
         // The emptied table is in the records file at once.
         TRegistry registry;
