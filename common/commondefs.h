@@ -19,11 +19,11 @@ inline constexpr int PixelsPerCentimetre = 4;
 
 // "Mm Ccm": the whole metres and the whole centimetres within the metre;
 // "1m 94cm" for 777 (a rest below 1 cm is dropped).
-QString MetresAndCentimetresText(int pixels);
+QString metresAndCentimetresText(int pixels);
 
 // A length below one centimetre in millimetres: "0.0", "2.5", "5.0", "7.5"
 // for 0 to 3 px; empty for anything else.
-QString MillimetreText(int pixels);
+QString millimetreText(int pixels);
 
 // Seconds a round lasts unless the command line sets another limit.
 inline constexpr int DefaultTimeLimit = 10;
@@ -52,7 +52,7 @@ inline constexpr int AnswerNo = SecondChoice; // いいえ
 // the sexes shown are 1 (neither), 2 (male) and 3 (female).
 inline constexpr int NoRecordSex = 0;
 inline constexpr int RecordSexOffset = 2;
-constexpr int RecordSexOf(int playerSex)
+constexpr int recordSexOf(int playerSex)
 {
     return playerSex + RecordSexOffset;
 }

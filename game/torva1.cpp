@@ -254,7 +254,7 @@ void TForm1::FormShow()
     QStringList parameters;
     for (int i = 1; i <= platform::ParamCount(); ++i)
         parameters.append(platform::ParamStr(i));
-    TimeLimit = game::TimeLimitFromParameters(parameters, TimeLimit);
+    TimeLimit = game::timeLimitFromParameters(parameters, TimeLimit);
 }
 
 // ---------------------------------------------------------------- flat buttons
@@ -306,14 +306,14 @@ void TForm1::Panel4MouseDown(TMouseButton, TShiftState, int, int)
 
 void TForm1::Panel1MouseUp(TMouseButton, TShiftState, int X, int Y)
 {
-    if (!game::ReleaseInside(X, Y, Panel1->Width(), Panel1->Height()))
+    if (!game::releaseInside(X, Y, Panel1->Width(), Panel1->Height()))
         return;
     RoundStart();
 }
 
 void TForm1::Panel3MouseUp(TMouseButton, TShiftState, int X, int Y)
 {
-    if (!game::ReleaseInside(X, Y, Panel3->Width(), Panel3->Height()))
+    if (!game::releaseInside(X, Y, Panel3->Width(), Panel3->Height()))
         return;
     Panel3->setBevelOuter(bvRaised);
     Form4->ShowModal();
@@ -321,7 +321,7 @@ void TForm1::Panel3MouseUp(TMouseButton, TShiftState, int X, int Y)
 
 void TForm1::Panel4MouseUp(TMouseButton, TShiftState, int X, int Y)
 {
-    if (!game::ReleaseInside(X, Y, Panel4->Width(), Panel4->Height()))
+    if (!game::releaseInside(X, Y, Panel4->Width(), Panel4->Height()))
         return;
     Panel4->setBevelOuter(bvRaised);
     Close();

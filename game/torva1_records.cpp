@@ -26,7 +26,7 @@ namespace {
 //   Mts0..2         DWORD  the length in pixels (RecordLength)
 //   Name0..2        string the name, as typed in the name box (RecordName)
 //   Td0..2          string the date and time of the round (RecordDate)
-//   ESU, II, EKKUSU DWORD  the sex as common::RecordSexOf(PlayerSex), 0 for an
+//   ESU, II, EKKUSU DWORD  the sex as common::recordSexOf(PlayerSex), 0 for an
 //                          empty slot (RecordSex)
 //   uwf             DWORD  the time limit (TimeLimit), written only when the
 //                          command line set one other than the ranked one;
@@ -89,14 +89,14 @@ void TForm1::LoadRecords()
                 platform::MB_ICONERROR);
         }
         registry.CloseKey();
-        if (!game::LengthsInOrder(RecordLength[0], RecordLength[1], RecordLength[2])) {
+        if (!game::lengthsInOrder(RecordLength[0], RecordLength[1], RecordLength[2])) {
             for (int &length : RecordLength)
                 length = 0;
         }
     }
     if (RecordLength[0] != 0) {
         Panel3->Show();
-        if (game::UnlocksSfcMode(RecordLength[0]))
+        if (game::unlocksSfcMode(RecordLength[0]))
             CheckBox1->Show();
     }
 }
@@ -148,7 +148,7 @@ void TForm1::RankingUpdate()
     if (length < common::PixelsPerCentimetre) {
         Application->MessageBox(
             QCoreApplication::translate("TForm1", "この記録は、詳しくは %1mm です。")
-                .arg(common::MillimetreText(length)),
+                .arg(common::millimetreText(length)),
             QCoreApplication::translate("TForm1", "詳しい記録"), platform::MB_ICONINFORMATION);
     }
 
@@ -156,9 +156,9 @@ void TForm1::RankingUpdate()
     for (int i = 0; i < game::RecordCount; ++i)
         table[i] = {RecordLength[i], RecordName[i], RecordDate[i], RecordSex[i]};
     const game::RecordEntry entry{length, Form3->Edit1->Text(),
-                                  game::RecordDateText(platform::services().clock->localNow()),
-                                  common::RecordSexOf(Form5->PlayerSex)};
-    const int rank = game::InsertRecord(table, entry);
+                                  game::recordDateText(platform::services().clock->localNow()),
+                                  common::recordSexOf(Form5->PlayerSex)};
+    const int rank = game::insertRecord(table, entry);
     for (int i = 0; i < game::RecordCount; ++i) {
         RecordLength[i] = table[i].length;
         RecordName[i] = table[i].name;
@@ -174,7 +174,7 @@ void TForm1::RankingUpdate()
     if (rank == 1 && RecordLength[1] != 0)
         Application->MessageBox(QCoreApplication::translate("TForm1", "1位にランキング！"), Torva,
                                 platform::MB_ICONINFORMATION);
-    if (rank == 1 && game::UnlocksSfcMode(RecordLength[0])) {
+    if (rank == 1 && game::unlocksSfcMode(RecordLength[0])) {
         if (!CheckBox1->Visible()) {
             Application->MessageBox(
                 QCoreApplication::translate("TForm1", "SFCモードが出現しました。"), Torva,

@@ -92,24 +92,24 @@ void TForm1::CountdownTick()
 
 void TForm1::PlayTick()
 {
-    const int elapsed = game::ElapsedSince(platform::GetTickCount(), RoundStartTick);
-    if (game::TimeIsUp(elapsed, TimeLimit)) {
+    const int elapsed = game::elapsedSince(platform::GetTickCount(), RoundStartTick);
+    if (game::timeIsUp(elapsed, TimeLimit)) {
         TimeOut();
         return;
     }
-    const int left = game::SecondsLeft(TimeLimit, elapsed);
+    const int left = game::secondsLeft(TimeLimit, elapsed);
     if (left != Label8->Tag) {
         Label8->Tag = left;
         Label8->setCaption(QString::number(left));
     }
 
-    const game::CursorTick frame = game::NextCursorFrame(CursorFrame);
+    const game::CursorTick frame = game::nextCursorFrame(CursorFrame);
     CursorFrame = frame.nextFrame;
     if (frame.cursor != 0)
         setCursorShape(frame.cursor);
 
     CoastStep();
-    Label1->setCaption(game::MetresText(PulledPixels));
+    Label1->setCaption(game::metresText(PulledPixels));
 }
 
 void TForm1::TimeOut()
@@ -117,7 +117,7 @@ void TForm1::TimeOut()
     Timer1->setEnabled(false);
     Label8->Tag = game::TimeUp;
     setCursorShape(crNo);
-    Application->MessageBox(game::ResultText(PulledPixels),
+    Application->MessageBox(game::resultText(PulledPixels),
                             QCoreApplication::translate("TForm1", "記録の表示"), platform::MB_OK);
     CoastSpeed = 0;
     PaperLineY = game::PaperLineStart;
@@ -159,14 +159,14 @@ void TForm1::FormMouseMove(TShiftState, int X, int Y)
 
     CoastSpeed = distance;
     PulledPixels += distance;
-    Label1->setCaption(game::MetresText(PulledPixels));
+    Label1->setCaption(game::metresText(PulledPixels));
 
     LastMouseY = Y;
-    PaperLineY = game::WrapLine(newY, OuterHeight());
+    PaperLineY = game::wrapLine(newY, OuterHeight());
     FollowPaperEnd();
 
     // The move that leaves the strip has been counted in full.
-    if (game::LeavesStrip(X, Y, Shape1->Width(), Shape2->Left(), OuterHeight()))
+    if (game::leavesStrip(X, Y, Shape1->Width(), Shape2->Left(), OuterHeight()))
         Pulling = false;
 }
 
@@ -183,13 +183,13 @@ void TForm1::CoastStep()
         return;
     const int speed = CoastSpeed;
     const int newY = PaperLineY + speed;
-    CoastSpeed -= game::DecelerationStep(speed);
+    CoastSpeed -= game::decelerationStep(speed);
     // The hands stand still; repainting the line's rows redraws what of them
     // lies there.
     DrawPaperMotion(PaperLineY, newY);
     PulledPixels += speed;
     FollowPaperEnd();
-    PaperLineY = game::WrapLine(newY, OuterHeight());
+    PaperLineY = game::wrapLine(newY, OuterHeight());
 }
 
 // The visible hand moves with the paper; past the bottom the other hand takes
@@ -209,7 +209,7 @@ void TForm1::MoveHand(int distance)
 
 void TForm1::FollowPaperEnd()
 {
-    Shape3->setTop(game::FollowBlackArea(Shape3->Top(), PulledPixels, OuterHeight()));
+    Shape3->setTop(game::followBlackArea(Shape3->Top(), PulledPixels, OuterHeight()));
 }
 
 // Only the rows of the old and the new line change across the paper's width:
@@ -220,7 +220,7 @@ void TForm1::DrawPaperMotion(int oldY, int newY)
     const int left = Shape1->Width();
     const int width = Shape2->Left() - left;
     for (const int y : {oldY, newY}) {
-        const game::RowSpan rows = game::LineRows(y, devicePixelRatioF());
+        const game::RowSpan rows = game::lineRows(y, devicePixelRatioF());
         update(QRect(left, rows.top, width, rows.count));
     }
 }

@@ -14,23 +14,23 @@ namespace {
 const QString Unknown = QStringLiteral("?");
 } // namespace
 
-QString LengthText(int pixels)
+QString lengthText(int pixels)
 {
     if (pixels < 0)
         return Unknown;
     if (pixels < common::PixelsPerCentimetre)
-        return common::MillimetreText(pixels) + QStringLiteral("mm");
-    return common::MetresAndCentimetresText(pixels);
+        return common::millimetreText(pixels) + QStringLiteral("mm");
+    return common::metresAndCentimetresText(pixels);
 }
 
-QString RankLengthText(int rankIndex, int pixels)
+QString rankLengthText(int rankIndex, int pixels)
 {
     if (rankIndex > 0 && pixels == 0)
         return {};
-    return LengthText(pixels);
+    return lengthText(pixels);
 }
 
-QString SexText(int code)
+QString sexText(int code)
 {
     if (code == common::NoRecordSex)
         return {};

@@ -102,9 +102,9 @@ void TForm4::FormShow()
     TLabel *const sexes[] = {Label13, Label14, Label15};
     for (int rank = 0; rank < game::RecordCount; ++rank) {
         names[rank]->setCaption(Form1->RecordName[rank]);
-        lengths[rank]->setCaption(records::RankLengthText(rank, Form1->RecordLength[rank]));
+        lengths[rank]->setCaption(records::rankLengthText(rank, Form1->RecordLength[rank]));
         dates[rank]->setCaption(Form1->RecordDate[rank]);
-        sexes[rank]->setCaption(records::SexText(Form1->RecordSex[rank]));
+        sexes[rank]->setCaption(records::sexText(Form1->RecordSex[rank]));
     }
 }
 

@@ -164,7 +164,7 @@ void TForm2::FormShow()
     setClientSize(screen.width(), screen.height());
     setLeft(0);
     setTop(0);
-    const story::StoryLayout layout = story::StoryPlacement(screen, Label1->size(), Label2->size(),
+    const story::StoryLayout layout = story::storyPlacement(screen, Label1->size(), Label2->size(),
                                                             Panel1->Height(), Label3->size());
     Label1->move(layout.label1);
     Label2->move(layout.label2);
@@ -213,9 +213,9 @@ void TForm2::Button1Click()
         if (SceneIndex == 3)
             StartMusic(story::StoryMusic);
         const story::Scene &scene =
-            story::SelectScript(SfcMode, Form5->PlayerSex, YesCount)[SceneIndex];
+            story::selectScript(SfcMode, Form5->PlayerSex, YesCount)[SceneIndex];
         ShowScene(scene);
-        if (story::IsEndMarker(scene)) {
+        if (story::isEndMarker(scene)) {
             StopMusic(story::StoryMusic);
             Label3->Show();
             DropInputMadeDuringStep();
@@ -223,17 +223,17 @@ void TForm2::Button1Click()
             Close();
             return;
         }
-        if (!story::IsInstant(scene) && !platform::services().keyboard->shiftDown())
-            Reveal(story::HasVoice(scene));
+        if (!story::isInstant(scene) && !platform::services().keyboard->shiftDown())
+            Reveal(story::hasVoice(scene));
         Button1->setEnabled(true);
         Button1->setFocus();
-        if (!story::IsQuestion(scene)) {
-            SceneIndex = story::NextScene(scene, SceneIndex, common::AnswerYes);
+        if (!story::isQuestion(scene)) {
+            SceneIndex = story::nextScene(scene, SceneIndex, common::AnswerYes);
             break;
         }
         DropInputMadeDuringStep();
         Form6->ShowModal();
-        SceneIndex = story::NextScene(scene, SceneIndex, Form6->Answer);
+        SceneIndex = story::nextScene(scene, SceneIndex, Form6->Answer);
     }
 
     DropInputMadeDuringStep();
@@ -272,7 +272,7 @@ void TForm2::Questionnaire(bool hintWasVisible)
 {
     StartMusic(story::QuestionnaireMusic);
     YesCount = 0;
-    const auto statements = story::SelectStatements(Form5->PlayerSex);
+    const auto statements = story::selectStatements(Form5->PlayerSex);
     for (int i = 0; i < static_cast<int>(statements.size()); ++i) {
         Mes1->setCaption(QCoreApplication::translate("Statements", statements[i]));
         if (Mes1->Caption().isEmpty())
@@ -317,7 +317,7 @@ void TForm2::Reveal(bool voice)
     if (voice)
         PlaySound(VoiceSound, VoiceFlags);
     for (std::size_t i = 0; i < std::size(lines); ++i) {
-        for (const int width : story::RevealWidths(natural[i])) {
+        for (const int width : story::revealWidths(natural[i])) {
             lines[i]->setWidth(width);
             lines[i]->repaint();
             platform::Sleep(story::RevealPassMs);
@@ -329,7 +329,7 @@ void TForm2::Reveal(bool voice)
 
 QString TForm2::SetPmesName(const QString &text)
 {
-    return story::ReplaceName(text, Form3->Edit1->Text());
+    return story::replaceName(text, Form3->Edit1->Text());
 }
 
 void TForm2::Label3Click()
@@ -351,21 +351,21 @@ void TForm2::MciNotify(int wParam)
 {
     if (wParam != platform::MCI_NOTIFY_SUCCESSFUL || MusicFile.isEmpty())
         return;
-    sendMusic(story::MciSeekToStart(MusicFile));
-    sendMusic(story::MciPlayNotify(MusicFile), this);
+    sendMusic(story::mciSeekToStart(MusicFile));
+    sendMusic(story::mciPlayNotify(MusicFile), this);
 }
 
 void TForm2::StartMusic(const QString &file)
 {
     MusicFile = file;
-    sendMusic(story::MciOpen(file));
-    sendMusic(story::MciPlayNotify(file), this);
+    sendMusic(story::mciOpen(file));
+    sendMusic(story::mciPlayNotify(file), this);
 }
 
 void TForm2::StopMusic(const QString &file)
 {
-    sendMusic(story::MciStop(file));
-    sendMusic(story::MciClose(file));
+    sendMusic(story::mciStop(file));
+    sendMusic(story::mciClose(file));
     MusicFile.clear();
 }
 
