@@ -84,7 +84,7 @@ void preferX11()
 
 // All six windows exist before the loop starts, so every handler, the main
 // window's show handler first, may use any of them.
-void CreateForms()
+void createWindows()
 {
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
@@ -105,7 +105,7 @@ bool haveDisplay()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-int RunTorva(int argc, char **argv)
+int runTorva(int argc, char **argv)
 {
     if (!haveDisplay()) {
         platform::warn(lcStartup(),
@@ -140,7 +140,7 @@ int RunTorva(int argc, char **argv)
     closeMainWindowOnSignals();
     platform::NamedMutex mutex(ApplicationTitle);
     if (!mutex.tryAcquire()) {
-        TApplication::UseClassicLook();
+        TApplication::useClassicLook();
         application.MessageBox(QCoreApplication::translate("Startup", "すでに起動しています。"),
                                ApplicationTitle, platform::MB_ICONERROR);
         return 0;
@@ -152,7 +152,7 @@ int RunTorva(int argc, char **argv)
             if (Form1 && Form1->Visible())
                 Form1->Close();
         });
-        CreateForms();
+        createWindows();
         application.Run();
         mutex.release();
     } catch (const std::exception &error) {

@@ -249,7 +249,7 @@ void TForm1::FormShow()
         platform::setScreenCursor(i + 1, QCursor(picture, HotSpot, HotSpot));
     }
 
-    LoadRecords();
+    loadRecords();
 
     QStringList parameters;
     for (int i = 1; i <= platform::ParamCount(); ++i)
@@ -308,7 +308,7 @@ void TForm1::Panel1MouseUp(TMouseButton, TShiftState, int X, int Y)
 {
     if (!game::releaseInside(X, Y, Panel1->Width(), Panel1->Height()))
         return;
-    RoundStart();
+    roundStart();
 }
 
 void TForm1::Panel3MouseUp(TMouseButton, TShiftState, int X, int Y)
@@ -351,5 +351,5 @@ void TForm1::Label2Click()
 
 void TForm1::FormClose()
 {
-    SaveRecords();
+    saveRecords();
 }

@@ -55,7 +55,7 @@ void sayNotSaved(const QString &reason)
 
 } // namespace
 
-void TForm1::LoadRecords()
+void TForm1::loadRecords()
 {
     TRegistry registry;
     if (!registry.OpenKey(RecordKey, false)) {
@@ -103,7 +103,7 @@ void TForm1::LoadRecords()
 
 // A save that fails leaves the file as it was; the player hears of it on
 // standard error, and the game goes on (or its window closes) all the same.
-void TForm1::SaveRecords()
+void TForm1::saveRecords()
 {
     TRegistry registry;
     if (!registry.OpenKey(RecordKey, true)) {
@@ -127,11 +127,11 @@ void TForm1::SaveRecords()
         return;
     }
     registry.CloseKey();
-    if (registry.LastSaveFailed())
+    if (registry.lastSaveFailed())
         sayNotSaved(QStringLiteral("the registry file cannot be written"));
 }
 
-void TForm1::RankingUpdate()
+void TForm1::rankingUpdate()
 {
     const int length = PulledPixels;
     if (length == 0) {
@@ -168,7 +168,7 @@ void TForm1::RankingUpdate()
     // Saved before the player is told, so a game that dies meanwhile (its
     // display gone, or killed) keeps the record.
     if (rank != 0)
-        SaveRecords();
+        saveRecords();
 
     // The first place is told only when it beat one that existed.
     if (rank == 1 && RecordLength[1] != 0)

@@ -117,11 +117,11 @@ void TApplication::Initialize()
 {
     platform::initResources();
     platform::installFonts();
-    UseClassicLook();
+    useClassicLook();
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void TApplication::UseClassicLook()
+void TApplication::useClassicLook()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("windows")));
     QPalette palette = QApplication::style()->standardPalette();

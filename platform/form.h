@@ -44,8 +44,8 @@ public:
 
     // The outer window's size (frame included), as the window system has it;
     // Left and Top place the outer window too.
-    int OuterWidth() const { return frameGeometry().width(); }
-    int OuterHeight() const { return frameGeometry().height(); }
+    int outerWidth() const { return frameGeometry().width(); }
+    int outerHeight() const { return frameGeometry().height(); }
 
     void setCursorShape(int cursor);
     int CursorShape() const { return cursor_; }
@@ -53,8 +53,8 @@ public:
     // A form that takes no input ignores the mouse and the keys, yet looks as
     // before: its controls keep their colours and the pointer keeps the
     // form's cursor.
-    void setTakesInput(bool takesInput);
-    bool TakesInput() const { return inputBlock_ == nullptr; }
+    void setTakesInput(bool takes);
+    bool takesInput() const { return inputBlock_ == nullptr; }
 
     TNotifyEvent OnShow;
     TCloseQueryEvent OnCloseQuery;

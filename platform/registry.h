@@ -50,7 +50,7 @@ public:
     // cannot be read (it is a directory, or cannot be opened).
     bool OpenKey(const QString &key, bool canCreate);
     // Saves what was written since the key was opened. Never throws; a failed
-    // save leaves the file as it was and shows in LastSaveFailed().
+    // save leaves the file as it was and shows in lastSaveFailed().
     void CloseKey();
 
     // A REG_DWORD of at most 4 bytes, little-endian (fewer bytes are
@@ -71,7 +71,7 @@ public:
     bool ValueExists(const QString &name);
 
     // Whether the last save (at CloseKey) failed.
-    bool LastSaveFailed() const { return lastSaveFailed_; }
+    bool lastSaveFailed() const { return lastSaveFailed_; }
 
 private:
     struct Write {

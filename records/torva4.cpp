@@ -125,6 +125,6 @@ void TForm4::Button2Click()
     Form1->Panel3->Hide();
     Form1->CheckBox1->Hide();
     Form1->CheckBox1->setChecked(false);
-    Form1->SaveRecords(); // the emptied table is on disk at once
+    Form1->saveRecords(); // the emptied table is on disk at once
     Close();
 }

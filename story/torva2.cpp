@@ -209,34 +209,34 @@ void TForm2::Button1Click()
         Button1->setEnabled(false);
         playDo();
         if (SceneIndex == 0)
-            Opening(hintWasVisible);
+            opening(hintWasVisible);
         if (SceneIndex == 3)
-            StartMusic(story::StoryMusic);
+            startMusic(story::StoryMusic);
         const story::Scene &scene =
             story::selectScript(SfcMode, Form5->PlayerSex, YesCount)[SceneIndex];
-        ShowScene(scene);
+        showScene(scene);
         if (story::isEndMarker(scene)) {
-            StopMusic(story::StoryMusic);
+            stopMusic(story::StoryMusic);
             Label3->Show();
-            DropInputMadeDuringStep();
+            dropInputMadeDuringStep();
             stepRunning_ = false;
             Close();
             return;
         }
         if (!story::isInstant(scene) && !platform::services().keyboard->shiftDown())
-            Reveal(story::hasVoice(scene));
+            reveal(story::hasVoice(scene));
         Button1->setEnabled(true);
         Button1->setFocus();
         if (!story::isQuestion(scene)) {
             SceneIndex = story::nextScene(scene, SceneIndex, common::AnswerYes);
             break;
         }
-        DropInputMadeDuringStep();
+        dropInputMadeDuringStep();
         Form6->ShowModal();
         SceneIndex = story::nextScene(scene, SceneIndex, Form6->Answer);
     }
 
-    DropInputMadeDuringStep();
+    dropInputMadeDuringStep();
     Timer1->setEnabled(true);
     (Panel1->Visible() ? Image1 : Image0)->Show();
     Label3->setVisible(hintWasVisible);
@@ -245,7 +245,7 @@ void TForm2::Button1Click()
 
 // The first step of a showing: title cards, name and sex, the panel and, in
 // SFC mode, the questionnaire.
-void TForm2::Opening(bool hintWasVisible)
+void TForm2::opening(bool hintWasVisible)
 {
     Label1->Hide();
     Label2->Hide();
@@ -258,19 +258,19 @@ void TForm2::Opening(bool hintWasVisible)
     Label4->setLeft((ClientWidth() - Label4->Width()) / 2);
     fade(Label4, story::SecondCardFade);
 
-    DropInputMadeDuringStep();
+    dropInputMadeDuringStep();
     Form3->ShowModal();
     playDo();
     Panel1->Show();
     repaint();
     platform::Sleep(PanelOpenWaitMs);
     if (SfcMode)
-        Questionnaire(hintWasVisible);
+        questionnaire(hintWasVisible);
 }
 
-void TForm2::Questionnaire(bool hintWasVisible)
+void TForm2::questionnaire(bool hintWasVisible)
 {
-    StartMusic(story::QuestionnaireMusic);
+    startMusic(story::QuestionnaireMusic);
     YesCount = 0;
     const auto statements = story::selectStatements(Form5->PlayerSex);
     for (int i = 0; i < static_cast<int>(statements.size()); ++i) {
@@ -278,7 +278,7 @@ void TForm2::Questionnaire(bool hintWasVisible)
         if (Mes1->Caption().isEmpty())
             break;
         Panel1->repaint();
-        DropInputMadeDuringStep();
+        dropInputMadeDuringStep();
         Form6->ShowModal();
         if (Form6->Answer == common::AnswerYes)
             ++YesCount;
@@ -292,11 +292,11 @@ void TForm2::Questionnaire(bool hintWasVisible)
             i = -1;
         }
     }
-    StopMusic(story::QuestionnaireMusic);
+    stopMusic(story::QuestionnaireMusic);
     playDo();
 }
 
-void TForm2::ShowScene(const story::Scene &scene)
+void TForm2::showScene(const story::Scene &scene)
 {
     Mes1->setCaption(SetPmesName(QCoreApplication::translate("Story", scene.Line1)));
     Mes2->setCaption(SetPmesName(QCoreApplication::translate("Story", scene.Line2)));
@@ -305,7 +305,7 @@ void TForm2::ShowScene(const story::Scene &scene)
 
 // The lines grow from the left, 16 pixels per pass; up to 15 pixels at the
 // right end stay hidden, where the script's lines hold blanks.
-void TForm2::Reveal(bool voice)
+void TForm2::reveal(bool voice)
 {
     TLabel *const lines[] = {Mes1, Mes2, Mes3};
     int natural[std::size(lines)];
@@ -335,7 +335,7 @@ QString TForm2::SetPmesName(const QString &text)
 void TForm2::Label3Click()
 {
     if (!MusicFile.isEmpty())
-        StopMusic(MusicFile);
+        stopMusic(MusicFile);
     Close();
 }
 
@@ -343,7 +343,7 @@ void TForm2::FormCloseQuery(bool &CanClose)
 {
     CanClose = Label3->Visible();
     if (CanClose && !MusicFile.isEmpty())
-        StopMusic(MusicFile);
+        stopMusic(MusicFile);
 }
 
 // The piece has played to its end: from the start again.
@@ -355,14 +355,14 @@ void TForm2::MciNotify(int wParam)
     sendMusic(story::mciPlayNotify(MusicFile), this);
 }
 
-void TForm2::StartMusic(const QString &file)
+void TForm2::startMusic(const QString &file)
 {
     MusicFile = file;
     sendMusic(story::mciOpen(file));
     sendMusic(story::mciPlayNotify(file), this);
 }
 
-void TForm2::StopMusic(const QString &file)
+void TForm2::stopMusic(const QString &file)
 {
     sendMusic(story::mciStop(file));
     sendMusic(story::mciClose(file));
@@ -373,7 +373,7 @@ void TForm2::StopMusic(const QString &file)
 // They are let through here while the step still counts as running, so they
 // fall on the floor: an impatient player skips no scene unseen, and a key
 // meant for the story does not answer the next dialog.
-void TForm2::DropInputMadeDuringStep()
+void TForm2::dropInputMadeDuringStep()
 {
     Q_ASSERT(stepRunning_);
     QCoreApplication::processEvents();

@@ -301,8 +301,8 @@ private Q_SLOTS:
             shownAt = QPoint(form.Left(), form.Top());
             gesture(b, QStringLiteral("return"));
         });
-        QCOMPARE(b.form->OuterWidth(), 104);
-        QCOMPARE(b.form->OuterHeight(), 91);
+        QCOMPARE(b.form->outerWidth(), 104);
+        QCOMPARE(b.form->outerHeight(), 91);
         QCOMPARE(shownAt, topLeft);
     }
 

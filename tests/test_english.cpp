@@ -377,7 +377,7 @@ private Q_SLOTS:
              {"あなたの名前を入力してください。", "自分の名前を入れてください。"}) {
             const QString english = QCoreApplication::translate("TForm3", text);
             QVERIFY2(Form3->Label1->x() + prompt.horizontalAdvance(english) <=
-                         Form3->OuterWidth() - 8,
+                         Form3->outerWidth() - 8,
                      qPrintable(english));
         }
     }

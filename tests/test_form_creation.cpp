@@ -41,7 +41,7 @@ private Q_SLOTS:
     void allSixWindowsExistBeforeTheMainWindowsShowHandler()
     {
         QVERIFY(!Form1 && !Form2 && !Form3 && !Form4 && !Form5 && !Form6);
-        CreateForms();
+        createWindows();
         // Made before the loop, the first one the main window, none shown.
         QVERIFY(allFormsMade());
         QCOMPARE(platform::mainForm(), static_cast<TForm *>(Form1));

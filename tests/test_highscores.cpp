@@ -159,7 +159,7 @@ private Q_SLOTS:
     {
         testsupport::startWithoutRecords();
         setTable({777, 401, 0}, {1, 2, 0});
-        Form1->SaveRecords();
+        Form1->saveRecords();
         const QByteArray saved = recordsFileBytes();
         QVERIFY(!saved.isEmpty());
         Form1->Panel3->Show();
@@ -189,7 +189,7 @@ private Q_SLOTS:
     {
         testsupport::startWithoutRecords();
         setTable({20000, 401, 3}, {1, 2, 3});
-        Form1->SaveRecords();
+        Form1->saveRecords();
         Form1->Panel3->Show();
         Form1->CheckBox1->Show();
         Form1->CheckBox1->setChecked(true);
