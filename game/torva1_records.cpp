@@ -44,13 +44,11 @@ const QString DefaultValueText = QStringLiteral("TORVAデータ．解析不可(�
 
 const QString Torva = QStringLiteral("TORVA");
 
-void sayNotSaved(const QString &reason)
+void sayNotSaved(const TRegistry &registry, const QString &reason)
 {
-    QString file = platform::services().registryFile;
-    if (file.isEmpty())
-        file = platform::defaultRegistryFile();
-    platform::warn(lcRecords(),
-                   QStringLiteral("the records were not saved to %1 (%2).").arg(file, reason));
+    platform::warn(
+        lcRecords(),
+        QStringLiteral("the records were not saved to %1 (%2).").arg(registry.fileName(), reason));
 }
 
 } // namespace
@@ -107,7 +105,7 @@ void TForm1::saveRecords()
 {
     TRegistry registry;
     if (!registry.OpenKey(RecordKey, true)) {
-        sayNotSaved(QStringLiteral("the registry file cannot be read"));
+        sayNotSaved(registry, QStringLiteral("the registry file cannot be read"));
         return;
     }
     try {
@@ -123,12 +121,12 @@ void TForm1::saveRecords()
             registry.WriteInteger(TimeLimitValue, TimeLimit);
         registry.WriteString(QString(), DefaultValueText);
     } catch (const std::exception &error) {
-        sayNotSaved(QString::fromUtf8(error.what()));
+        sayNotSaved(registry, QString::fromUtf8(error.what()));
         return;
     }
     registry.CloseKey();
     if (registry.lastSaveFailed())
-        sayNotSaved(QStringLiteral("the registry file cannot be written"));
+        sayNotSaved(registry, QStringLiteral("the registry file cannot be written"));
 }
 
 void TForm1::rankingUpdate()

@@ -43,6 +43,9 @@ public:
     TRegistry(const TRegistry &) = delete;
     TRegistry &operator=(const TRegistry &) = delete;
 
+    // The file the registry reads and writes.
+    const QString &fileName() const { return file_; }
+
     // `key` is a path such as "\Software\Marrowind\TORVA\CurrentVersion"; a
     // leading backslash makes it a path from the hive's root, without one it
     // is below the key open at the moment. Closes the key open before.
