@@ -6,5 +6,5 @@
 
 int main(int argc, char **argv)
 {
-    return RunTorva(argc, argv);
+    return runTorva(argc, argv);
 }

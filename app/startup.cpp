@@ -13,6 +13,7 @@
 #include "platform/fonts.h"
 #include "platform/instanceguard.h"
 #include "platform/language.h"
+#include "platform/logging.h"
 #include "platform/realservices.h"
 #include "platform/registry.h"
 #include "platform/services.h"
@@ -24,7 +25,6 @@
 #include <QSocketNotifier>
 
 #include <csignal>
-#include <cstdio>
 #include <exception>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -58,7 +58,7 @@ void closeMainWindowOnSignals()
         // main window not shown yet has loaded nothing: closing it would save
         // an empty table over the records, so it is left alone.
         if (Form1 && Form1->Visible())
-            Form1->close();
+            Form1->Close();
         platform::beginTermination();
     });
     struct sigaction action = {};
@@ -73,7 +73,7 @@ void closeMainWindowOnSignals()
 
 // All six windows exist before the loop starts, so every handler, the main
 // window's show handler first, may use any of them.
-void CreateForms()
+void createWindows()
 {
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
@@ -94,11 +94,12 @@ bool haveDisplay()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-int RunTorva(int argc, char **argv)
+int runTorva(int argc, char **argv)
 {
     if (!haveDisplay()) {
-        std::fprintf(stderr,
-                     "TORVA: no display to open the game's windows on (DISPLAY is not set).\n");
+        platform::warn(lcStartup(),
+                       QStringLiteral("no display to open the game's windows on (DISPLAY is not "
+                                      "set)."));
         return 1;
     }
     // The session decides which window system the game runs on, and the
@@ -121,15 +122,16 @@ int RunTorva(int argc, char **argv)
     // Japanese or English, from the locale's UI languages (LANGUAGE first).
     const auto language = platform::languageForUiLanguages(QLocale::system().uiLanguages());
     if (!platform::installLanguage(language))
-        std::fputs(language == platform::Language::Japanese
-                       ? "TORVA: Qt's Japanese texts are missing (qt6-translations-l10n); the "
-                         "message boxes' buttons read in English.\n"
-                       : "TORVA: the English texts are missing from this build.\n",
-                   stderr);
+        platform::warn(lcLanguage(),
+                       language == platform::Language::Japanese
+                           ? QStringLiteral("Qt's Japanese texts are missing "
+                                            "(qt6-translations-l10n); the message boxes' "
+                                            "buttons read in English.")
+                           : QStringLiteral("the English texts are missing from this build."));
     // Without HOME the records still have a place; say which.
     if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
-        std::fprintf(stderr, "TORVA: HOME is not set; the records are kept in %s\n",
-                     qPrintable(platform::defaultRegistryFile()));
+        platform::warn(lcStartup(), QStringLiteral("HOME is not set; the records are kept in ") +
+                                        platform::defaultRegistryFile());
 
     application.Title = ApplicationTitle;
     QCoreApplication::setApplicationName(ApplicationTitle);
@@ -137,7 +139,7 @@ int RunTorva(int argc, char **argv)
     closeMainWindowOnSignals();
     platform::NamedMutex mutex(ApplicationTitle);
     if (!mutex.tryAcquire()) {
-        TApplication::UseClassicLook();
+        TApplication::useClassicLook();
         application.MessageBox(QCoreApplication::translate("Startup", "すでに起動しています。"),
                                ApplicationTitle, platform::MB_ICONERROR);
         return 0;
@@ -147,9 +149,9 @@ int RunTorva(int argc, char **argv)
         application.Initialize();
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [] {
             if (Form1 && Form1->Visible())
-                Form1->close();
+                Form1->Close();
         });
-        CreateForms();
+        createWindows();
         application.Run();
         mutex.release();
     } catch (const std::exception &error) {

@@ -6,7 +6,7 @@
 #pragma once
 
 // Creates Form1, the main window, then Form2 to Form6, in that order.
-void CreateForms();
+void createWindows();
 
 // The whole program; returns the process's exit code.
-int RunTorva(int argc, char **argv);
+int runTorva(int argc, char **argv);

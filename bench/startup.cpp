@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game's own start-up, measured: this program runs RunTorva as the game
+// The game's own start-up, measured: this program runs runTorva as the game
 // does and prints the milliseconds from exec (bench_launch) to the first
 // painted title, then ends at once. The watch is put in when the application
 // object is created, from outside the game's code.
@@ -51,5 +51,5 @@ Q_COREAPP_STARTUP_FUNCTION(watchFirstPaint)
 
 int main(int argc, char **argv)
 {
-    return RunTorva(argc, argv);
+    return runTorva(argc, argv);
 }

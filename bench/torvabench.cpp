@@ -98,14 +98,14 @@ WatchedSound &watchedSound()
     return sound;
 }
 
-// The game's windows as RunTorva makes them, with the main window shown.
+// The game's windows as runTorva makes them, with the main window shown.
 void startGame()
 {
     platform::installRealServices();
     platform::services().messages = &answeringMessages();
     platform::services().sound = &watchedSound();
     Application->Initialize();
-    CreateForms();
+    createWindows();
 }
 
 void showTitle()
@@ -197,7 +197,7 @@ int prepare()
     Form1->RecordName[0] = QStringLiteral("BENCH");
     Form1->RecordSex[0] = 2;
     Form1->RecordDate[0] = QStringLiteral("2001/03/05 09:07:03");
-    Form1->SaveRecords();
+    Form1->saveRecords();
     std::printf("prepared\n");
     finish();
 }
@@ -273,7 +273,7 @@ int playClock(int rounds)
             state.lastPlayTick = -1;
             state.playTicks = 0;
             if (++state.round < roundsWanted) {
-                QTimer::singleShot(0, [] { Form1->RoundStart(); });
+                QTimer::singleShot(0, [] { Form1->roundStart(); });
                 return;
             }
             for (double interval : state.intervals)
@@ -283,7 +283,7 @@ int playClock(int rounds)
             finish();
         }
     };
-    QTimer::singleShot(0, [] { Form1->RoundStart(); });
+    QTimer::singleShot(0, [] { Form1->roundStart(); });
     return QApplication::exec();
 }
 
@@ -343,7 +343,7 @@ int pullSteps(int steps, bool countPixels)
     Form1->RecordLength[0] = 4000;
     Form1->TimeLimit = 10;
     QTimer::singleShot(0, [steps, countPixels] {
-        Form1->RoundStart();
+        Form1->roundStart();
         // The countdown run by hand, then the clock stopped, so that only the
         // pull steps draw.
         for (int i = 0; i < 4; ++i)
@@ -603,7 +603,7 @@ int memory()
             finish();
         }
     };
-    QTimer::singleShot(0, [] { Form1->RoundStart(); });
+    QTimer::singleShot(0, [] { Form1->roundStart(); });
     return QApplication::exec();
 }
 

@@ -6,14 +6,14 @@
 
 namespace common {
 
-QString MetresAndCentimetresText(int pixels)
+QString metresAndCentimetresText(int pixels)
 {
     return QStringLiteral("%1m %2cm")
         .arg(pixels / PixelsPerMetre)
         .arg(pixels % PixelsPerMetre / PixelsPerCentimetre);
 }
 
-QString MillimetreText(int pixels)
+QString millimetreText(int pixels)
 {
     static const char *const Texts[PixelsPerCentimetre] = {"0.0", "2.5", "5.0", "7.5"};
     if (pixels < 0 || pixels >= PixelsPerCentimetre)

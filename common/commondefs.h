@@ -4,7 +4,8 @@
 
 // Facts that several parts of the game share, defined once: the units of
 // length and how a length is told, the two time limits, and the blinking
-// pointer of the story window and the choice dialogs. No window here.
+// pointer of the story window and the choice dialogs, the codes the two
+// choice boxes leave for the others. No window here.
 #pragma once
 
 #include <QString>
@@ -18,11 +19,11 @@ inline constexpr int PixelsPerCentimetre = 4;
 
 // "Mm Ccm": the whole metres and the whole centimetres within the metre;
 // "1m 94cm" for 777 (a rest below 1 cm is dropped).
-QString MetresAndCentimetresText(int pixels);
+QString metresAndCentimetresText(int pixels);
 
 // A length below one centimetre in millimetres: "0.0", "2.5", "5.0", "7.5"
 // for 0 to 3 px; empty for anything else.
-QString MillimetreText(int pixels);
+QString millimetreText(int pixels);
 
 // Seconds a round lasts unless the command line sets another limit.
 inline constexpr int DefaultTimeLimit = 10;
@@ -33,5 +34,27 @@ inline constexpr int RankedTimeLimit = 10;
 // 16 x 16 pixels and blink every 300 ms.
 inline constexpr int PointerSize = 16;
 inline constexpr int PointerBlinkInterval = 300;
+
+// The codes the two choice boxes leave in their fields, and a record keeps.
+// A box holds the caption chosen, counted from the top (0 for the upper one,
+// 1 for the lower), or -1 for the sex box's invisible strip.
+inline constexpr int FirstChoice = 0;
+inline constexpr int SecondChoice = 1;
+inline constexpr int HiddenChoice = -1;
+// TForm5::PlayerSex.
+inline constexpr int SexMale = FirstChoice;    // おとこ
+inline constexpr int SexFemale = SecondChoice; // おんな
+inline constexpr int SexNeither = HiddenChoice;
+// TForm6::Answer.
+inline constexpr int AnswerYes = FirstChoice; // はい
+inline constexpr int AnswerNo = SecondChoice; // いいえ
+// A record keeps the sex as PlayerSex + 2, so that 0 marks an empty slot and
+// the sexes shown are 1 (neither), 2 (male) and 3 (female).
+inline constexpr int NoRecordSex = 0;
+inline constexpr int RecordSexOffset = 2;
+constexpr int recordSexOf(int playerSex)
+{
+    return playerSex + RecordSexOffset;
+}
 
 } // namespace common

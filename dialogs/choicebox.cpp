@@ -22,7 +22,9 @@ constexpr int CaptionLeft = 32;
 constexpr int PointerLeft = 9;
 } // namespace
 
-TChoiceBox::TChoiceBox(const QString &caption, int &choice) : choice_(choice)
+TChoiceBox::TChoiceBox(const QString &caption, int &choice, const Choice &first,
+                       const Choice &second, PointerStacking stacking)
+    : choice_(choice)
 {
     setCaption(caption);
     setBorderStyle(bsNoBorder);
@@ -31,6 +33,17 @@ TChoiceBox::TChoiceBox(const QString &caption, int &choice) : choice_(choice)
     setColor(clr::Black);
     setFont(vclFont(designfont::MsPGothic, DefaultFontHeight));
     KeyPreview = true;
+
+    // The controls are made in their stacking order.
+    Shape1 = frame();
+    if (stacking == PointerStacking::UnderCaptions)
+        Image1 = pointer();
+    Label1 = captionLabel(dialogs::Caption1Top, first);
+    Label2 = captionLabel(dialogs::Caption2Top, second);
+    if (stacking == PointerStacking::OverCaptions)
+        Image1 = pointer();
+    Timer1 = blinkTimer();
+    connectHandlers();
 }
 
 TShape *TChoiceBox::frame()
@@ -45,14 +58,14 @@ TShape *TChoiceBox::frame()
     return shape;
 }
 
-TLabel *TChoiceBox::caption(int top, int width, int height, const QString &text)
+TLabel *TChoiceBox::captionLabel(int top, const Choice &choice)
 {
     auto *label = new TLabel(this);
     label->setAutoSize(false);
-    label->setGeometry(CaptionLeft, top, width, height);
+    label->setGeometry(CaptionLeft, top, choice.width, choice.height);
     label->setFont(vclFont(designfont::MsPGothic, CaptionFontHeight, true));
     label->setFontColor(clr::White);
-    label->setCaption(text);
+    label->setCaption(choice.text);
     // Moving over a caption selects it, with or without a button held.
     label->trackMouse();
     return label;

@@ -8,6 +8,7 @@
 // confirms, and nothing else lets the box close.
 #pragma once
 
+#include "common/commondefs.h"
 #include "platform/form.h"
 
 class TChoiceBox : public TForm {
@@ -31,21 +32,31 @@ public:
     bool Decided = false;
 
 protected:
-    // Borderless, black, on top, keys previewed; the caption is never shown.
-    // `choice` is the box's own field that keeps the answer.
-    TChoiceBox(const QString &caption, int &choice);
+    // One of the two choices: its text and the size of its label.
+    struct Choice {
+        QString text;
+        int width;
+        int height;
+    };
+    // Whether the pointer is stacked under the two captions or over them.
+    enum class PointerStacking { UnderCaptions, OverCaptions };
 
-    // The controls, made by each box in its own order, which is also their
-    // stacking order.
+    // Borderless, black, on top, keys previewed; the caption is never shown.
+    // `choice` is the box's own field that keeps the answer. Makes the
+    // frame, the two captions and the pointer, stacked as `stacking` says,
+    // and the blink timer, and connects their events to the handlers above:
+    // a box is whole once this returns.
+    TChoiceBox(const QString &caption, int &choice, const Choice &first, const Choice &second,
+               PointerStacking stacking);
+
+private:
     TShape *frame();
-    TLabel *caption(int top, int width, int height, const QString &text);
+    TLabel *captionLabel(int top, const Choice &choice);
     TImage *pointer();
     // Blinks the pointer; runs from creation and is never stopped.
     TTimer *blinkTimer();
-    // Once the controls are made: the events above reach their handlers.
     void connectHandlers();
 
-private:
     void select(int choice);
     void confirm(int choice);
 

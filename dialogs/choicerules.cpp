@@ -4,7 +4,7 @@
 
 #include "dialogs/choicerules.h"
 
-#include "platform/form.h"
+#include "platform/virtualkeys.h"
 
 namespace dialogs {
 

@@ -12,9 +12,11 @@
 
 namespace dialogs {
 
-constexpr int FirstChoice = 0;   // おとこ / はい
-constexpr int SecondChoice = 1;  // おんな / いいえ
-constexpr int HiddenChoice = -1; // the invisible strip of the sex box
+// The box's field holds one of common::FirstChoice, common::SecondChoice
+// and, in the sex box, common::HiddenChoice.
+using common::FirstChoice;
+using common::HiddenChoice;
+using common::SecondChoice;
 
 constexpr int Caption1Top = 16;
 constexpr int Caption2Top = 56;

@@ -23,24 +23,17 @@ constexpr int StripWidth = 41;
 constexpr int StripHeight = 5;
 } // namespace
 
-TForm5::TForm5() : TChoiceBox(QStringLiteral("Sex"), PlayerSex)
+TForm5::TForm5()
+    : TChoiceBox(QStringLiteral("Sex"), PlayerSex,
+                 {QCoreApplication::translate("TForm5", "おとこ"), Label1Width, Label1Height},
+                 {QCoreApplication::translate("TForm5", "おんな"), Label2Width, Label2Height},
+                 PointerStacking::OverCaptions)
 {
-    Shape1 = frame();
-    Label1 = caption(dialogs::Caption1Top, Label1Width, Label1Height,
-                     QCoreApplication::translate("TForm5", "おとこ"));
-    Label2 = caption(dialogs::Caption2Top, Label2Width, Label2Height,
-                     QCoreApplication::translate("TForm5", "おんな"));
-    Image1 = pointer();
-
     Label3 = new TLabel(this);
     Label3->setAutoSize(false);
     Label3->setGeometry(StripLeft, StripTop, StripWidth, StripHeight);
     Label3->setColor(clr::Black);
     Label3->setCaption(QStringLiteral("   "));
-
-    Timer1 = blinkTimer();
-
-    connectHandlers();
     Label3->OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) {
         Label3MouseDown(b, s, x, y);
     };
@@ -56,7 +49,7 @@ void TForm5::Label3MouseDown(TMouseButton, TShiftState, int, int)
 
 void TForm5::Label3Click()
 {
-    PlayerSex = dialogs::HiddenChoice;
+    PlayerSex = common::SexNeither;
     Decided = true;
     Close();
 }

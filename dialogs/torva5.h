@@ -17,7 +17,7 @@ public:
     void Label3MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     void Label3Click();
 
-    int PlayerSex = 0; // 0 male, 1 female, -1 the hidden third choice
+    int PlayerSex = common::SexMale; // common::SexMale, SexFemale or SexNeither
 };
 
 extern TForm5 *Form5;

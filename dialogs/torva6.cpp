@@ -22,17 +22,12 @@ constexpr unsigned ChimeFlags =
     platform::SND_RESOURCE | platform::SND_ASYNC | platform::SND_NODEFAULT;
 } // namespace
 
-TForm6::TForm6() : TChoiceBox(QStringLiteral("Y/N"), Answer)
+TForm6::TForm6()
+    : TChoiceBox(QStringLiteral("Y/N"), Answer,
+                 {QCoreApplication::translate("TForm6", "はい"), Label1Width, Label1Height},
+                 {QCoreApplication::translate("TForm6", "いいえ"), Label2Width, Label2Height},
+                 PointerStacking::UnderCaptions)
 {
-    Shape1 = frame();
-    Image1 = pointer();
-    Label1 = caption(dialogs::Caption1Top, Label1Width, Label1Height,
-                     QCoreApplication::translate("TForm6", "はい"));
-    Label2 = caption(dialogs::Caption2Top, Label2Width, Label2Height,
-                     QCoreApplication::translate("TForm6", "いいえ"));
-    Timer1 = blinkTimer();
-
-    connectHandlers();
 }
 
 void TForm6::FormShow()

@@ -13,7 +13,7 @@ public:
 
     void FormShow() override;
 
-    int Answer = 0; // 0 yes, 1 no
+    int Answer = common::AnswerYes; // common::AnswerYes or AnswerNo
 };
 
 extern TForm6 *Form6;

@@ -103,7 +103,7 @@ void saveAndReadBack(const QString &path)
             registry.WriteInteger(QString::fromLatin1(IntegerValues[3 + i]), i + 1);
         }
         registry.CloseKey();
-        if (registry.LastSaveFailed())
+        if (registry.lastSaveFailed())
             fault("the save failed");
     }
     TRegistry registry(path);

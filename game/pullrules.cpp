@@ -28,7 +28,7 @@ constexpr int Cursor2Frame = 5;
 constexpr int Cursor3Frame = 9;
 } // namespace
 
-int DecelerationStep(int speed)
+int decelerationStep(int speed)
 {
     for (const Band &band : DecelerationTable) {
         if (speed >= band.lowestSpeed)
@@ -37,34 +37,34 @@ int DecelerationStep(int speed)
     return 0;
 }
 
-QString MetresText(int pixels)
+QString metresText(int pixels)
 {
     return QString::number(pixels / common::PixelsPerMetre);
 }
 
-QString ResultText(int pixels)
+QString resultText(int pixels)
 {
     const int metres = pixels / common::PixelsPerMetre;
     const int centimetres = pixels % common::PixelsPerMetre / common::PixelsPerCentimetre;
     return QCoreApplication::translate("Pull", "記録： %1m %2cm").arg(metres).arg(centimetres);
 }
 
-int ElapsedSince(std::uint32_t now, std::uint32_t start)
+int elapsedSince(std::uint32_t now, std::uint32_t start)
 {
     return static_cast<std::int32_t>(now - start);
 }
 
-bool TimeIsUp(int elapsed, int timeLimit)
+bool timeIsUp(int elapsed, int timeLimit)
 {
     return elapsed >= timeLimit * MillisecondsPerSecond + MillisecondsPerSecond;
 }
 
-int SecondsLeft(int timeLimit, int elapsed)
+int secondsLeft(int timeLimit, int elapsed)
 {
     return timeLimit - elapsed / MillisecondsPerSecond;
 }
 
-CursorTick NextCursorFrame(int frame)
+CursorTick nextCursorFrame(int frame)
 {
     CursorTick tick{frame + 1, 0};
     if (frame == Cursor1Frame)
@@ -78,22 +78,22 @@ CursorTick NextCursorFrame(int frame)
     return tick;
 }
 
-bool LeavesStrip(int x, int y, int left, int right, int bottom)
+bool leavesStrip(int x, int y, int left, int right, int bottom)
 {
     return y > bottom || x < left || x > right;
 }
 
-int WrapLine(int y, int bottom)
+int wrapLine(int y, int bottom)
 {
     return y > bottom ? 0 : y;
 }
 
-int FollowBlackArea(int top, int pulledPixels, int bottom)
+int followBlackArea(int top, int pulledPixels, int bottom)
 {
     return top > bottom ? top : pulledPixels + BlackAreaTop;
 }
 
-RowSpan LineRows(int y, double devicePixelsPerPixel)
+RowSpan lineRows(int y, double devicePixelsPerPixel)
 {
     if (devicePixelsPerPixel == 1.0)
         return {y, 1};

@@ -25,22 +25,22 @@ inline constexpr int BlackAreaTop = 64;
 
 // How much a coasting paper at `speed` pixels per tick slows down in one tick.
 // Never takes a positive speed below 0.
-int DecelerationStep(int speed);
+int decelerationStep(int speed);
 
 // Whole metres, as the length display shows them.
-QString MetresText(int pixels);
+QString metresText(int pixels);
 
 // "記録： Mm Ccm": whole metres and the centimetres within the metre.
-QString ResultText(int pixels);
+QString resultText(int pixels);
 
 // Milliseconds since `start`, taken modulo 2^32 and read as signed, so a round
 // that spans the tick count's wrap is timed correctly.
-int ElapsedSince(std::uint32_t now, std::uint32_t start);
+int elapsedSince(std::uint32_t now, std::uint32_t start);
 
 // Play lasts the time limit plus one second: the display counts down to 0 and
 // holds it for a whole second.
-bool TimeIsUp(int elapsed, int timeLimit);
-int SecondsLeft(int timeLimit, int elapsed);
+bool timeIsUp(int elapsed, int timeLimit);
+int secondsLeft(int timeLimit, int elapsed);
 
 // The play cursor cycles through 13 frames: frame 1 shows cursor 1, frame 5
 // cursor 2, frame 9 cursor 3; the frame after 12 is 0.
@@ -48,17 +48,17 @@ struct CursorTick {
     int nextFrame;
     int cursor; // the custom cursor to show now, or 0 for no change
 };
-CursorTick NextCursorFrame(int frame);
+CursorTick nextCursorFrame(int frame);
 
 // A pull ends when the pointer leaves the strip of paper: below the window's
 // bottom or beyond its sides. The sides themselves are still paper.
-bool LeavesStrip(int x, int y, int left, int right, int bottom);
+bool leavesStrip(int x, int y, int left, int right, int bottom);
 
 // The dashed line starts again from the top once it has passed the bottom.
-int WrapLine(int y, int bottom);
+int wrapLine(int y, int bottom);
 
 // The black area follows the paper's end until it has left the window.
-int FollowBlackArea(int top, int pulledPixels, int bottom);
+int followBlackArea(int top, int pulledPixels, int bottom);
 
 // The rows of the window to repaint when the one-pixel paper line at row y
 // is drawn or wiped out. On a screen of one device pixel per pixel that is
@@ -68,6 +68,6 @@ struct RowSpan {
     int top;
     int count;
 };
-RowSpan LineRows(int y, double devicePixelsPerPixel);
+RowSpan lineRows(int y, double devicePixelsPerPixel);
 
 } // namespace game

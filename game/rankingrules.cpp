@@ -6,7 +6,7 @@
 
 namespace game {
 
-int InsertRecord(RecordTable &table, const RecordEntry &entry)
+int insertRecord(RecordTable &table, const RecordEntry &entry)
 {
     for (int slot = 0; slot < RecordCount; ++slot) {
         if (entry.length > table[slot].length) {
@@ -19,17 +19,17 @@ int InsertRecord(RecordTable &table, const RecordEntry &entry)
     return 0;
 }
 
-bool LengthsInOrder(int first, int second, int third)
+bool lengthsInOrder(int first, int second, int third)
 {
     return first >= second && second >= third;
 }
 
-bool UnlocksSfcMode(int bestLength)
+bool unlocksSfcMode(int bestLength)
 {
     return bestLength > SfcUnlockLength;
 }
 
-QString RecordDateText(const QDateTime &moment)
+QString recordDateText(const QDateTime &moment)
 {
     const QDate date = moment.date();
     const QTime time = moment.time();

@@ -8,6 +8,8 @@
 // common/commondefs.h.
 #pragma once
 
+#include "common/commondefs.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -23,7 +25,7 @@ struct RecordEntry {
     int length = 0; // pixels
     QString name;
     QString date;
-    int sex = 0; // PlayerSex + 2; 0 marks an empty slot
+    int sex = common::NoRecordSex; // common::recordSexOf(PlayerSex)
 };
 
 // Index 0 is rank 1, the best.
@@ -32,16 +34,16 @@ using RecordTable = std::array<RecordEntry, RecordCount>;
 // Enters `entry` at its place, moving the lower entries down and dropping the
 // old third. A result equal to a record goes below it. Returns the rank it got
 // (1 to 3), or 0 when it did not rank and the table is unchanged.
-int InsertRecord(RecordTable &table, const RecordEntry &entry);
+int insertRecord(RecordTable &table, const RecordEntry &entry);
 
 // Whether the stored lengths are in order, best first (ties allowed).
-bool LengthsInOrder(int first, int second, int third);
+bool lengthsInOrder(int first, int second, int third);
 
 // Whether a best length of this many pixels shows the SFC mode check box.
-bool UnlocksSfcMode(int bestLength);
+bool unlocksSfcMode(int bestLength);
 
 // The date stamp of a record, "yyyy/m/d  h:nn:ss" with '/' and ':' whatever
 // the locale: 5 March 2001 09:07:03 gives "2001/3/5  9:07:03".
-QString RecordDateText(const QDateTime &moment);
+QString recordDateText(const QDateTime &moment);
 
 } // namespace game

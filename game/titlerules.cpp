@@ -10,12 +10,12 @@
 
 namespace game {
 
-bool ReleaseInside(int x, int y, int width, int height)
+bool releaseInside(int x, int y, int width, int height)
 {
     return x >= 0 && x <= width && y >= 0 && y <= height;
 }
 
-bool ReadInteger(const QString &text, int &value)
+bool parseInteger(const QString &text, int &value)
 {
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' '))
@@ -53,12 +53,12 @@ bool ReadInteger(const QString &text, int &value)
     return true;
 }
 
-int TimeLimitFromParameters(const QStringList &parameters, int current)
+int timeLimitFromParameters(const QStringList &parameters, int current)
 {
     if (parameters.size() != 2 || parameters.at(0) != QLatin1String("/TimeToWin"))
         return current;
     int value = 0;
-    if (!ReadInteger(parameters.at(1), value) || value < MinTimeLimit || value > MaxTimeLimit)
+    if (!parseInteger(parameters.at(1), value) || value < MinTimeLimit || value > MaxTimeLimit)
         return common::DefaultTimeLimit;
     return value;
 }

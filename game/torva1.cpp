@@ -7,6 +7,7 @@
 #include "common/commondefs.h"
 #include "dialogs/torva3.h"
 #include "dialogs/torva5.h"
+#include "game/pullrules.h"
 #include "game/titlerules.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
@@ -237,7 +238,7 @@ void TForm1::FormShow()
     TimeLimit = common::DefaultTimeLimit;
     CoastSpeed = 0;
     Pulling = false;
-    PaperLineY = 10;
+    PaperLineY = game::PaperLineStart;
     PulledPixels = 0;
 
     static const char *const CursorNames[] = {":/cursors/CURSOR1.png", ":/cursors/CURSOR2.png",
@@ -248,12 +249,12 @@ void TForm1::FormShow()
         platform::setScreenCursor(i + 1, QCursor(picture, HotSpot, HotSpot));
     }
 
-    LoadRecords();
+    loadRecords();
 
     QStringList parameters;
     for (int i = 1; i <= platform::ParamCount(); ++i)
         parameters.append(platform::ParamStr(i));
-    TimeLimit = game::TimeLimitFromParameters(parameters, TimeLimit);
+    TimeLimit = game::timeLimitFromParameters(parameters, TimeLimit);
 }
 
 // ---------------------------------------------------------------- flat buttons
@@ -305,14 +306,14 @@ void TForm1::Panel4MouseDown(TMouseButton, TShiftState, int, int)
 
 void TForm1::Panel1MouseUp(TMouseButton, TShiftState, int X, int Y)
 {
-    if (!game::ReleaseInside(X, Y, Panel1->Width(), Panel1->Height()))
+    if (!game::releaseInside(X, Y, Panel1->Width(), Panel1->Height()))
         return;
-    RoundStart();
+    roundStart();
 }
 
 void TForm1::Panel3MouseUp(TMouseButton, TShiftState, int X, int Y)
 {
-    if (!game::ReleaseInside(X, Y, Panel3->Width(), Panel3->Height()))
+    if (!game::releaseInside(X, Y, Panel3->Width(), Panel3->Height()))
         return;
     Panel3->setBevelOuter(bvRaised);
     Form4->ShowModal();
@@ -320,7 +321,7 @@ void TForm1::Panel3MouseUp(TMouseButton, TShiftState, int X, int Y)
 
 void TForm1::Panel4MouseUp(TMouseButton, TShiftState, int X, int Y)
 {
-    if (!game::ReleaseInside(X, Y, Panel4->Width(), Panel4->Height()))
+    if (!game::releaseInside(X, Y, Panel4->Width(), Panel4->Height()))
         return;
     Panel4->setBevelOuter(bvRaised);
     Close();
@@ -350,5 +351,5 @@ void TForm1::Label2Click()
 
 void TForm1::FormClose()
 {
-    SaveRecords();
+    saveRecords();
 }

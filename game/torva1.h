@@ -68,23 +68,23 @@ public:
     int RecordSex[3] = {0, 0, 0};
 
     // The round (torva1_round.cpp).
-    void RoundStart();
-    void CoastStep();
+    void roundStart();
+    void coastStep();
 
 private:
-    void CountdownTick();
-    void PlayTick();
-    void TimeOut();
-    void MoveHand(int distance);
-    void DrawPaperMotion(int oldY, int newY);
-    void FollowPaperEnd();
-    const QImage &PaperLineRow();
+    void countdownTick();
+    void playTick();
+    void timeOut();
+    void moveHand(int distance);
+    void drawPaperMotion(int oldY, int newY);
+    void followPaperEnd();
+    const QImage &paperLineRow();
 
 public:
     // The record table (torva1_records.cpp).
-    void LoadRecords();
-    void SaveRecords();
-    void RankingUpdate();
+    void loadRecords();
+    void saveRecords();
+    void rankingUpdate();
 
 private:
     void hoverButton(TPanel *button);

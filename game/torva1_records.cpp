@@ -12,16 +12,26 @@
 #include "dialogs/torva5.h"
 #include "game/rankingrules.h"
 #include "platform/application.h"
+#include "platform/logging.h"
 #include "platform/registry.h"
 #include "platform/services.h"
 #include "story/torva2.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
 namespace {
 
+// The records under one key of the current user, a value per field of each
+// rank (index 0 is rank 1):
+//   Mts0..2         DWORD  the length in pixels (RecordLength)
+//   Name0..2        string the name, as typed in the name box (RecordName)
+//   Td0..2          string the date and time of the round (RecordDate)
+//   ESU, II, EKKUSU DWORD  the sex as common::recordSexOf(PlayerSex), 0 for an
+//                          empty slot (RecordSex)
+//   uwf             DWORD  the time limit (TimeLimit), written only when the
+//                          command line set one other than the ranked one;
+//                          never read
+//   (default)       string a fixed text saying the data is not for reading
 const QString RecordKey = QStringLiteral("\\Software\\Marrowind\\TORVA\\CurrentVersion");
 const QString LengthValues[] = {QStringLiteral("Mts0"), QStringLiteral("Mts1"),
                                 QStringLiteral("Mts2")};
@@ -34,21 +44,18 @@ const QString DefaultValueText = QStringLiteral("TORVAデータ．解析不可(�
 
 const QString Torva = QStringLiteral("TORVA");
 
-void sayNotSaved(const QString &reason)
+void sayNotSaved(const TRegistry &registry, const QString &reason)
 {
-    QString file = platform::services().registryFile;
-    if (file.isEmpty())
-        file = platform::defaultRegistryFile();
-    std::fprintf(stderr, "TORVA: the records were not saved to %s (%s).\n", qPrintable(file),
-                 qPrintable(reason));
+    platform::warn(
+        lcRecords(),
+        QStringLiteral("the records were not saved to %1 (%2).").arg(registry.fileName(), reason));
 }
 
 } // namespace
 
-void TForm1::LoadRecords()
+void TForm1::loadRecords()
 {
     TRegistry registry;
-    registry.RootKey = HKEY_CURRENT_USER;
     if (!registry.OpenKey(RecordKey, false)) {
         Application->MessageBox(
             QCoreApplication::translate(
@@ -56,7 +63,7 @@ void TForm1::LoadRecords()
                           "お勧めします。\n"),
             Torva, platform::MB_ICONEXCLAMATION);
         for (int i = 0; i < game::RecordCount; ++i) {
-            RecordSex[i] = 0;
+            RecordSex[i] = common::NoRecordSex;
             RecordLength[i] = 0;
             RecordName[i].clear();
             RecordDate[i].clear();
@@ -80,26 +87,25 @@ void TForm1::LoadRecords()
                 platform::MB_ICONERROR);
         }
         registry.CloseKey();
-        if (!game::LengthsInOrder(RecordLength[0], RecordLength[1], RecordLength[2])) {
+        if (!game::lengthsInOrder(RecordLength[0], RecordLength[1], RecordLength[2])) {
             for (int &length : RecordLength)
                 length = 0;
         }
     }
     if (RecordLength[0] != 0) {
         Panel3->Show();
-        if (game::UnlocksSfcMode(RecordLength[0]))
+        if (game::unlocksSfcMode(RecordLength[0]))
             CheckBox1->Show();
     }
 }
 
 // A save that fails leaves the file as it was; the player hears of it on
 // standard error, and the game goes on (or its window closes) all the same.
-void TForm1::SaveRecords()
+void TForm1::saveRecords()
 {
     TRegistry registry;
-    registry.RootKey = HKEY_CURRENT_USER;
     if (!registry.OpenKey(RecordKey, true)) {
-        sayNotSaved(QStringLiteral("the registry file cannot be read"));
+        sayNotSaved(registry, QStringLiteral("the registry file cannot be read"));
         return;
     }
     try {
@@ -115,15 +121,15 @@ void TForm1::SaveRecords()
             registry.WriteInteger(TimeLimitValue, TimeLimit);
         registry.WriteString(QString(), DefaultValueText);
     } catch (const std::exception &error) {
-        sayNotSaved(QString::fromUtf8(error.what()));
+        sayNotSaved(registry, QString::fromUtf8(error.what()));
         return;
     }
     registry.CloseKey();
-    if (registry.LastSaveFailed())
-        sayNotSaved(QStringLiteral("the registry file cannot be written"));
+    if (registry.lastSaveFailed())
+        sayNotSaved(registry, QStringLiteral("the registry file cannot be written"));
 }
 
-void TForm1::RankingUpdate()
+void TForm1::rankingUpdate()
 {
     const int length = PulledPixels;
     if (length == 0) {
@@ -140,7 +146,7 @@ void TForm1::RankingUpdate()
     if (length < common::PixelsPerCentimetre) {
         Application->MessageBox(
             QCoreApplication::translate("TForm1", "この記録は、詳しくは %1mm です。")
-                .arg(common::MillimetreText(length)),
+                .arg(common::millimetreText(length)),
             QCoreApplication::translate("TForm1", "詳しい記録"), platform::MB_ICONINFORMATION);
     }
 
@@ -148,9 +154,9 @@ void TForm1::RankingUpdate()
     for (int i = 0; i < game::RecordCount; ++i)
         table[i] = {RecordLength[i], RecordName[i], RecordDate[i], RecordSex[i]};
     const game::RecordEntry entry{length, Form3->Edit1->Text(),
-                                  game::RecordDateText(platform::services().clock->localNow()),
-                                  Form5->PlayerSex + 2};
-    const int rank = game::InsertRecord(table, entry);
+                                  game::recordDateText(platform::services().clock->localNow()),
+                                  common::recordSexOf(Form5->PlayerSex)};
+    const int rank = game::insertRecord(table, entry);
     for (int i = 0; i < game::RecordCount; ++i) {
         RecordLength[i] = table[i].length;
         RecordName[i] = table[i].name;
@@ -160,13 +166,13 @@ void TForm1::RankingUpdate()
     // Saved before the player is told, so a game that dies meanwhile (its
     // display gone, or killed) keeps the record.
     if (rank != 0)
-        SaveRecords();
+        saveRecords();
 
     // The first place is told only when it beat one that existed.
     if (rank == 1 && RecordLength[1] != 0)
         Application->MessageBox(QCoreApplication::translate("TForm1", "1位にランキング！"), Torva,
                                 platform::MB_ICONINFORMATION);
-    if (rank == 1 && game::UnlocksSfcMode(RecordLength[0])) {
+    if (rank == 1 && game::unlocksSfcMode(RecordLength[0])) {
         if (!CheckBox1->Visible()) {
             Application->MessageBox(
                 QCoreApplication::translate("TForm1", "SFCモードが出現しました。"), Torva,

@@ -29,9 +29,9 @@ QPen paperLinePen()
 
 // ---------------------------------------------------------------- round start
 
-void TForm1::RoundStart()
+void TForm1::roundStart()
 {
-    Form2->SfcMode = CheckBox1->isChecked();
+    Form2->SfcMode = CheckBox1->Checked();
     Form2->ShowModal();
 
     setCursorShape(crHourGlass);
@@ -53,7 +53,7 @@ void TForm1::RoundStart()
     Label5->setCaption(QStringLiteral("Ready?"));
     // The black area reaches below the window's bottom.
     Shape3->setTop(game::BlackAreaTop);
-    Shape3->setHeight(OuterHeight());
+    Shape3->setHeight(outerHeight());
 
     if (RecordLength[0] == 0)
         Application->MessageBox(QCoreApplication::translate("TForm1", RulesText),
@@ -68,12 +68,12 @@ void TForm1::RoundStart()
 void TForm1::Timer1Timer()
 {
     if (Timer1->Interval() == game::CountdownInterval)
-        CountdownTick();
+        countdownTick();
     else
-        PlayTick();
+        playTick();
 }
 
-void TForm1::CountdownTick()
+void TForm1::countdownTick()
 {
     --Label6->Tag;
     if (Label6->Tag != -1) {
@@ -87,37 +87,37 @@ void TForm1::CountdownTick()
     Timer1->setInterval(game::PlayInterval);
     setTakesInput(true);
     RoundStartTick = platform::GetTickCount();
-    PlayTick();
+    playTick();
 }
 
-void TForm1::PlayTick()
+void TForm1::playTick()
 {
-    const int elapsed = game::ElapsedSince(platform::GetTickCount(), RoundStartTick);
-    if (game::TimeIsUp(elapsed, TimeLimit)) {
-        TimeOut();
+    const int elapsed = game::elapsedSince(platform::GetTickCount(), RoundStartTick);
+    if (game::timeIsUp(elapsed, TimeLimit)) {
+        timeOut();
         return;
     }
-    const int left = game::SecondsLeft(TimeLimit, elapsed);
+    const int left = game::secondsLeft(TimeLimit, elapsed);
     if (left != Label8->Tag) {
         Label8->Tag = left;
         Label8->setCaption(QString::number(left));
     }
 
-    const game::CursorTick frame = game::NextCursorFrame(CursorFrame);
+    const game::CursorTick frame = game::nextCursorFrame(CursorFrame);
     CursorFrame = frame.nextFrame;
     if (frame.cursor != 0)
         setCursorShape(frame.cursor);
 
-    CoastStep();
-    Label1->setCaption(game::MetresText(PulledPixels));
+    coastStep();
+    Label1->setCaption(game::metresText(PulledPixels));
 }
 
-void TForm1::TimeOut()
+void TForm1::timeOut()
 {
     Timer1->setEnabled(false);
     Label8->Tag = game::TimeUp;
     setCursorShape(crNo);
-    Application->MessageBox(game::ResultText(PulledPixels),
+    Application->MessageBox(game::resultText(PulledPixels),
                             QCoreApplication::translate("TForm1", "記録の表示"), platform::MB_OK);
     CoastSpeed = 0;
     PaperLineY = game::PaperLineStart;
@@ -127,10 +127,10 @@ void TForm1::TimeOut()
     Pulling = false;
 
     const QSize screen = platform::services().screen->size();
-    setTop((screen.height() - OuterHeight()) / 2);
-    setLeft((screen.width() - OuterWidth()) / 2);
+    setTop((screen.height() - outerHeight()) / 2);
+    setLeft((screen.width() - outerWidth()) / 2);
 
-    RankingUpdate();
+    rankingUpdate();
 
     Panel2->Show();
     Panel3->setVisible(RecordLength[0] != 0);
@@ -154,19 +154,19 @@ void TForm1::FormMouseMove(TShiftState, int X, int Y)
     const int distance = Y - LastMouseY;
     const int newY = PaperLineY + distance;
 
-    MoveHand(distance);
-    DrawPaperMotion(PaperLineY, newY);
+    moveHand(distance);
+    drawPaperMotion(PaperLineY, newY);
 
     CoastSpeed = distance;
     PulledPixels += distance;
-    Label1->setCaption(game::MetresText(PulledPixels));
+    Label1->setCaption(game::metresText(PulledPixels));
 
     LastMouseY = Y;
-    PaperLineY = game::WrapLine(newY, OuterHeight());
-    FollowPaperEnd();
+    PaperLineY = game::wrapLine(newY, outerHeight());
+    followPaperEnd();
 
     // The move that leaves the strip has been counted in full.
-    if (game::LeavesStrip(X, Y, Shape1->Width(), Shape2->Left(), OuterHeight()))
+    if (game::leavesStrip(X, Y, Shape1->Width(), Shape2->Left(), outerHeight()))
         Pulling = false;
 }
 
@@ -177,29 +177,29 @@ void TForm1::FormMouseUp(TMouseButton, TShiftState, int, int)
 }
 
 // Once per play tick: paper let go runs on and slows down.
-void TForm1::CoastStep()
+void TForm1::coastStep()
 {
     if (Pulling || CoastSpeed <= 0)
         return;
     const int speed = CoastSpeed;
     const int newY = PaperLineY + speed;
-    CoastSpeed -= game::DecelerationStep(speed);
+    CoastSpeed -= game::decelerationStep(speed);
     // The hands stand still; repainting the line's rows redraws what of them
     // lies there.
-    DrawPaperMotion(PaperLineY, newY);
+    drawPaperMotion(PaperLineY, newY);
     PulledPixels += speed;
-    FollowPaperEnd();
-    PaperLineY = game::WrapLine(newY, OuterHeight());
+    followPaperEnd();
+    PaperLineY = game::wrapLine(newY, outerHeight());
 }
 
 // The visible hand moves with the paper; past the bottom the other hand takes
 // hold at the top.
-void TForm1::MoveHand(int distance)
+void TForm1::moveHand(int distance)
 {
     TImage *hand = Image1->Visible() ? Image1 : Image2;
     TImage *other = hand == Image1 ? Image2 : Image1;
     hand->setTop(hand->Top() + distance);
-    if (hand->Top() > OuterHeight()) {
+    if (hand->Top() > outerHeight()) {
         hand->Hide();
         other->Show();
         other->setTop(0);
@@ -207,20 +207,20 @@ void TForm1::MoveHand(int distance)
     // Moving a hand repaints its old and new place, and nothing else.
 }
 
-void TForm1::FollowPaperEnd()
+void TForm1::followPaperEnd()
 {
-    Shape3->setTop(game::FollowBlackArea(Shape3->Top(), PulledPixels, OuterHeight()));
+    Shape3->setTop(game::followBlackArea(Shape3->Top(), PulledPixels, outerHeight()));
 }
 
 // Only the rows of the old and the new line change across the paper's width:
 // the old line is wiped out and the new one drawn. The paint handler draws
 // the line where it now stands.
-void TForm1::DrawPaperMotion(int oldY, int newY)
+void TForm1::drawPaperMotion(int oldY, int newY)
 {
     const int left = Shape1->Width();
     const int width = Shape2->Left() - left;
     for (const int y : {oldY, newY}) {
-        const game::RowSpan rows = game::LineRows(y, devicePixelRatioF());
+        const game::RowSpan rows = game::lineRows(y, devicePixelRatioF());
         update(QRect(left, rows.top, width, rows.count));
     }
 }
@@ -235,7 +235,7 @@ void TForm1::FormPaint(QPainter &painter, const QRect &area)
     if (painter.deviceTransform().type() > QTransform::TxTranslate) {
         painter.setPen(paperLinePen());
         painter.setBrush(Qt::NoBrush);
-        painter.drawLine(0, PaperLineY, OuterWidth(), PaperLineY);
+        painter.drawLine(0, PaperLineY, outerWidth(), PaperLineY);
         return;
     }
     const QRect row = area & QRect(0, PaperLineY, width(), 1);
@@ -243,18 +243,18 @@ void TForm1::FormPaint(QPainter &painter, const QRect &area)
         // Clipped to the row, the painter sorts out one row of the repainted
         // area instead of all of them.
         painter.setClipRect(row, Qt::IntersectClip);
-        painter.drawImage(row.topLeft(), PaperLineRow(), QRect(row.left(), 0, row.width(), 1));
+        painter.drawImage(row.topLeft(), paperLineRow(), QRect(row.left(), 0, row.width(), 1));
     }
 }
 
-const QImage &TForm1::PaperLineRow()
+const QImage &TForm1::paperLineRow()
 {
     if (paperLineRow_.width() != width()) {
         paperLineRow_ = QImage(width(), 1, QImage::Format_ARGB32_Premultiplied);
         paperLineRow_.fill(Qt::transparent);
         QPainter painter(&paperLineRow_);
         painter.setPen(paperLinePen());
-        painter.drawLine(0, 0, OuterWidth(), 0);
+        painter.drawLine(0, 0, outerWidth(), 0);
     }
     return paperLineRow_;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/fonts.h"
 #include "platform/form.h"
+#include "platform/logging.h"
 #include "platform/services.h"
 
 #include <QMap>
@@ -14,7 +15,6 @@
 #include <QStyleFactory>
 #include <QTimer>
 
-#include <cstdio>
 #include <exception>
 
 static void initTorvaResources()
@@ -108,7 +108,7 @@ bool TorvaQApplication::notify(QObject *receiver, QEvent *event)
         if (Application)
             Application->ShowException(error);
         else
-            std::fprintf(stderr, "TORVA: %s\n", error.what());
+            platform::warn(lcStartup(), QString::fromUtf8(error.what()));
     }
     return false;
 }
@@ -117,11 +117,11 @@ void TApplication::Initialize()
 {
     platform::initResources();
     platform::installFonts();
-    UseClassicLook();
+    useClassicLook();
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void TApplication::UseClassicLook()
+void TApplication::useClassicLook()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("windows")));
     QPalette palette = QApplication::style()->standardPalette();

@@ -54,7 +54,7 @@ public:
     void Initialize();
     // The classic look alone: the "windows" style with a silver palette
     // whose disabled texts are grey and etched in white.
-    static void UseClassicLook();
+    static void useClassicLook();
     template <class T> void CreateForm(T *&global)
     {
         global = new T();

@@ -7,6 +7,8 @@
 // in the parent's client coordinates; mouse events report the control's own.
 #pragma once
 
+#include "platform/colors.h"
+
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
@@ -30,19 +32,6 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 enum TShapeType { stRectangle, stRoundRect };
 enum TBrushStyle { bsSolid, bsClear };
-
-// The classic colour names.
-namespace clr {
-inline const QColor Black{0, 0, 0};
-inline const QColor White{255, 255, 255};
-inline const QColor Silver{192, 192, 192};
-inline const QColor Gray{128, 128, 128};
-inline const QColor Red{255, 0, 0};
-inline const QColor Blue{0, 0, 255};
-inline const QColor Yellow{255, 255, 0};
-inline const QColor Maroon{128, 0, 0};
-inline const QColor Green{0, 128, 0};
-} // namespace clr
 
 TMouseButton toMouseButton(Qt::MouseButton button);
 
@@ -84,10 +73,6 @@ public:
     void setTop(int top) { this->move(this->x(), top); }
     void setWidth(int width) { this->resize(width, this->height()); }
     void setHeight(int height) { this->resize(this->width(), height); }
-    void setBounds(int left, int top, int width, int height)
-    {
-        this->setGeometry(left, top, width, height);
-    }
     // Makes moves reach OnMouseMove also while no button is held.
     void trackMouse() { this->setMouseTracking(true); }
 

@@ -5,11 +5,11 @@
 #include "platform/fonts.h"
 
 #include "platform/language.h"
+#include "platform/logging.h"
 
 #include <QFontDatabase>
 #include <QStringList>
 
-#include <cstdio>
 #include <span>
 
 #include <fontconfig/fontconfig.h>
@@ -67,8 +67,9 @@ void installFonts()
         if (families.contains(family, Qt::CaseInsensitive) || missing.contains(family))
             continue;
         missing.append(family);
-        std::fprintf(stderr, "TORVA: font \"%s\" is missing; texts will look different.\n",
-                     mapping.family);
+        platform::warn(
+            lcFonts(),
+            QStringLiteral("font \"%1\" is missing; texts will look different.").arg(family));
     }
 }
 

@@ -72,7 +72,6 @@ void TForm::setBorderStyle(TFormBorderStyle style, bool minimizeBox)
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         break;
     case bsSingle:
-    case bsSizeable:
         flags |= Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (minimizeBox)
@@ -138,11 +137,11 @@ private:
 };
 } // namespace
 
-void TForm::setTakesInput(bool takesInput)
+void TForm::setTakesInput(bool takes)
 {
-    if (takesInput == TakesInput())
+    if (takes == takesInput())
         return;
-    if (takesInput) {
+    if (takes) {
         delete inputBlock_;
         inputBlock_ = nullptr;
     } else {
@@ -289,8 +288,8 @@ void TForm::showEvent(QShowEvent *event)
         if (ScreenCenter && !centred_) {
             centred_ = true;
             const QSize screen = platform::services().screen->size();
-            move(qMax(0, (screen.width() - OuterWidth()) / 2),
-                 qMax(0, (screen.height() - OuterHeight()) / 2));
+            move(qMax(0, (screen.width() - outerWidth()) / 2),
+                 qMax(0, (screen.height() - outerHeight()) / 2));
         }
         if (KeyPreview)
             previewChildren();

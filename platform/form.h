@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/virtualkeys.h"
 
 #include <QWidget>
 
@@ -15,21 +16,10 @@
 
 class QEventLoop;
 
-enum TFormBorderStyle { bsSizeable, bsSingle, bsDialog, bsNoBorder };
+enum TFormBorderStyle { bsSingle, bsDialog, bsNoBorder };
 enum TCursor { crDefault = 0, crHourGlass = -11, crNo = -12 };
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
-// Virtual key codes the windows test.
-enum VirtualKey : int {
-    VK_RETURN = 13,
-    VK_SHIFT = 16,
-    VK_ESCAPE = 27,
-    VK_SPACE = 32,
-    VK_UP = 38,
-    VK_DOWN = 40,
-    VK_F4 = 115,
-    VK_OTHER = 0xFF,
-};
 int toVirtualKey(int qtKey);
 
 namespace platform {
@@ -66,8 +56,8 @@ public:
 
     // The outer window's size (frame included), as the window system has it;
     // Left and Top place the outer window too.
-    int OuterWidth() const { return frameGeometry().width(); }
-    int OuterHeight() const { return frameGeometry().height(); }
+    int outerWidth() const { return frameGeometry().width(); }
+    int outerHeight() const { return frameGeometry().height(); }
 
     void setCursorShape(int cursor);
     int CursorShape() const { return cursor_; }
@@ -75,8 +65,8 @@ public:
     // A form that takes no input ignores the mouse and the keys, yet looks as
     // before: its controls keep their colours and the pointer keeps the
     // form's cursor.
-    void setTakesInput(bool takesInput);
-    bool TakesInput() const { return inputBlock_ == nullptr; }
+    void setTakesInput(bool takes);
+    bool takesInput() const { return inputBlock_ == nullptr; }
 
     TNotifyEvent OnShow;
     TCloseQueryEvent OnCloseQuery;
@@ -86,7 +76,6 @@ public:
 
     // Shows the form modally and returns its modal result once it closed.
     int ShowModal();
-    bool Modal() const { return modal_; }
     // Asks the form to close: a modal form ends its modal showing with the
     // cancel result, once its close query allows it.
     void Close();

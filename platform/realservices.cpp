@@ -47,14 +47,14 @@ QDateTime RealClock::localNow()
     return QDateTime::currentDateTime();
 }
 
-int MessageBoxWidthForCaption(int captionWidth)
+int messageBoxWidthForCaption(int captionWidth)
 {
     return captionWidth + TitleBarAllowance;
 }
 
 // Window managers draw captions in a bold face of about the size of the
 // application's own font.
-QFont TitleBarFont()
+QFont titleBarFont()
 {
     QFont font = QApplication::font();
     font.setBold(true);
@@ -79,8 +79,8 @@ protected:
 private:
     void widenToCaption()
     {
-        const int captionWidth = QFontMetrics(TitleBarFont()).horizontalAdvance(windowTitle());
-        int wanted = MessageBoxWidthForCaption(captionWidth);
+        const int captionWidth = QFontMetrics(titleBarFont()).horizontalAdvance(windowTitle());
+        int wanted = messageBoxWidthForCaption(captionWidth);
         if (const QScreen *screen = this->screen())
             wanted = qMin(wanted, screen->availableGeometry().width());
         if (width() < wanted)

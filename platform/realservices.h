@@ -28,8 +28,8 @@ public:
 // the caption's width in the title font, the window icon and the title
 // bar's buttons.
 constexpr int TitleBarAllowance = 112;
-int MessageBoxWidthForCaption(int captionWidth);
-QFont TitleBarFont();
+int messageBoxWidthForCaption(int captionWidth);
+QFont titleBarFont();
 
 class QtScreen : public Screen {
 public:

@@ -43,6 +43,9 @@ public:
     TRegistry(const TRegistry &) = delete;
     TRegistry &operator=(const TRegistry &) = delete;
 
+    // The file the registry reads and writes.
+    const QString &fileName() const { return file_; }
+
     // `key` is a path such as "\Software\Marrowind\TORVA\CurrentVersion"; a
     // leading backslash makes it a path from the hive's root, without one it
     // is below the key open at the moment. Closes the key open before.
@@ -50,7 +53,7 @@ public:
     // cannot be read (it is a directory, or cannot be opened).
     bool OpenKey(const QString &key, bool canCreate);
     // Saves what was written since the key was opened. Never throws; a failed
-    // save leaves the file as it was and shows in LastSaveFailed().
+    // save leaves the file as it was and shows in lastSaveFailed().
     void CloseKey();
 
     // A REG_DWORD of at most 4 bytes, little-endian (fewer bytes are
@@ -71,7 +74,7 @@ public:
     bool ValueExists(const QString &name);
 
     // Whether the last save (at CloseKey) failed.
-    bool LastSaveFailed() const { return lastSaveFailed_; }
+    bool lastSaveFailed() const { return lastSaveFailed_; }
 
 private:
     struct Write {

@@ -31,11 +31,10 @@ enum MessageFlags : unsigned {
     MB_ICONEXCLAMATION = 0x30,
     MB_ICONINFORMATION = 0x40,
 };
-enum MessageAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+enum MessageAnswer : int { IDOK = 1, IDYES = 6, IDNO = 7 };
 
 // PlaySound flags, numbered as the Win32 API numbers them.
 enum SoundFlags : unsigned {
-    SND_SYNC = 0x0000,
     SND_ASYNC = 0x0001,
     SND_NODEFAULT = 0x0002,
     SND_LOOP = 0x0008,

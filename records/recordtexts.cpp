@@ -14,32 +14,41 @@ namespace {
 const QString Unknown = QStringLiteral("?");
 } // namespace
 
-QString LengthText(int pixels)
+QString lengthText(int pixels)
 {
     if (pixels < 0)
         return Unknown;
     if (pixels < common::PixelsPerCentimetre)
-        return common::MillimetreText(pixels) + QStringLiteral("mm");
-    return common::MetresAndCentimetresText(pixels);
+        return common::millimetreText(pixels) + QStringLiteral("mm");
+    return common::metresAndCentimetresText(pixels);
 }
 
-QString RankLengthText(int rankIndex, int pixels)
+QString rankLengthText(int rankIndex, int pixels)
 {
     if (rankIndex > 0 && pixels == 0)
         return {};
-    return LengthText(pixels);
+    return lengthText(pixels);
 }
 
-QString SexText(int code)
+QString sexText(int code)
 {
-    static const char *const Texts[] = {"", QT_TRANSLATE_NOOP("Records", "ｵｶﾏ"),
-                                        QT_TRANSLATE_NOOP("Records", "男"),
-                                        QT_TRANSLATE_NOOP("Records", "女")};
-    if (code < 0 || code >= int(std::size(Texts)))
-        return Unknown;
-    if (!*Texts[code])
+    if (code == common::NoRecordSex)
         return {};
-    return QCoreApplication::translate("Records", Texts[code]);
+    const char *text = nullptr;
+    switch (code - common::RecordSexOffset) {
+    case common::SexNeither:
+        text = QT_TRANSLATE_NOOP("Records", "ｵｶﾏ");
+        break;
+    case common::SexMale:
+        text = QT_TRANSLATE_NOOP("Records", "男");
+        break;
+    case common::SexFemale:
+        text = QT_TRANSLATE_NOOP("Records", "女");
+        break;
+    default:
+        return Unknown;
+    }
+    return QCoreApplication::translate("Records", text);
 }
 
 } // namespace records

@@ -4,6 +4,7 @@
 
 #include "records/torva4.h"
 
+#include "common/commondefs.h"
 #include "game/rankingrules.h"
 #include "game/torva1.h"
 #include "platform/application.h"
@@ -139,9 +140,9 @@ void TForm4::FormShow()
     TLabel *const sexes[] = {Label13, Label14, Label15};
     for (int rank = 0; rank < game::RecordCount; ++rank) {
         showName(names[rank], rank, Panel1->font(), Form1->RecordName[rank]);
-        lengths[rank]->setCaption(records::RankLengthText(rank, Form1->RecordLength[rank]));
+        lengths[rank]->setCaption(records::rankLengthText(rank, Form1->RecordLength[rank]));
         dates[rank]->setCaption(Form1->RecordDate[rank]);
-        sexes[rank]->setCaption(records::SexText(Form1->RecordSex[rank]));
+        sexes[rank]->setCaption(records::sexText(Form1->RecordSex[rank]));
     }
 }
 
@@ -154,7 +155,7 @@ void TForm4::Button2Click()
     if (answer != platform::IDYES)
         return;
     for (int rank = 0; rank < game::RecordCount; ++rank) {
-        Form1->RecordSex[rank] = 0;
+        Form1->RecordSex[rank] = common::NoRecordSex;
         Form1->RecordLength[rank] = 0;
         Form1->RecordName[rank].clear();
         Form1->RecordDate[rank].clear();
@@ -162,6 +163,6 @@ void TForm4::Button2Click()
     Form1->Panel3->Hide();
     Form1->CheckBox1->Hide();
     Form1->CheckBox1->setChecked(false);
-    Form1->SaveRecords(); // the emptied table is on disk at once
+    Form1->saveRecords(); // the emptied table is on disk at once
     Close();
 }

@@ -7,81 +7,83 @@
 // script_statements.cpp.
 #include "story/script.h"
 
+#include "common/commondefs.h"
+
 #include <QLatin1StringView>
 
 namespace story {
 
-Script SelectScript(bool sfcMode, int playerSex, int yesCount)
+Script selectScript(bool sfcMode, int playerSex, int yesCount)
 {
     if (!sfcMode) {
-        if (playerSex == -1)
+        if (playerSex == common::SexNeither)
             return ShortScriptNeither;
         return ShortScript;
     }
-    if (playerSex == -1)
+    if (playerSex == common::SexNeither)
         return SfcScriptNeither;
-    if (playerSex == 0)
+    if (playerSex == common::SexMale)
         return yesCount == SpecialCourseYesCount ? Script(SpecialScript) : Script(SfcScriptBoy);
     return SfcScriptGirl;
 }
 
-std::span<const char *const> SelectStatements(int playerSex)
+std::span<const char *const> selectStatements(int playerSex)
 {
-    if (playerSex == 0)
+    if (playerSex == common::SexMale)
         return StatementsBoy;
-    if (playerSex == -1)
+    if (playerSex == common::SexNeither)
         return StatementsNeither;
     return StatementsGirl;
 }
 
-char SceneKind(const Scene &scene)
+char sceneKind(const Scene &scene)
 {
     return scene.Control ? scene.Control[0] : '\0';
 }
 
-bool IsEndMarker(const Scene &scene)
+bool isEndMarker(const Scene &scene)
 {
-    return SceneKind(scene) == '\0';
+    return sceneKind(scene) == '\0';
 }
 
-bool HasVoice(const Scene &scene)
+bool hasVoice(const Scene &scene)
 {
-    const char kind = SceneKind(scene);
+    const char kind = sceneKind(scene);
     return kind == '1' || kind == '3' || kind == '5';
 }
 
-bool IsQuestion(const Scene &scene)
+bool isQuestion(const Scene &scene)
 {
-    const char kind = SceneKind(scene);
+    const char kind = sceneKind(scene);
     return kind == '2' || kind == '3';
 }
 
-bool IsInstant(const Scene &scene)
+bool isInstant(const Scene &scene)
 {
-    return SceneKind(scene) == '6';
+    return sceneKind(scene) == '6';
 }
 
-int ControlTarget(const Scene &scene, int position)
+int controlTarget(const Scene &scene, int position)
 {
     const char *c = scene.Control;
     return 10 * (c[position] - '0') + (c[position + 1] - '0');
 }
 
-int NextScene(const Scene &scene, int index, int answer)
+int nextScene(const Scene &scene, int index, int answer)
 {
-    switch (SceneKind(scene)) {
+    switch (sceneKind(scene)) {
     case '2':
     case '3':
-        return ControlTarget(scene, answer == 0 ? FirstTargetPosition : SecondTargetPosition);
+        return controlTarget(scene, answer == 0 ? FirstTargetPosition : SecondTargetPosition);
     case '4':
     case '5':
-        return ControlTarget(scene, FirstTargetPosition);
+        return controlTarget(scene, FirstTargetPosition);
     default:
         return index + 1;
     }
 }
 
-QString ReplaceName(QString line, const QString &name)
+QString replaceName(QString line, const QString &name)
 {
     Q_ASSERT(!name.contains(QLatin1StringView("%s")));
     for (qsizetype at = line.indexOf(QLatin1StringView("%s")); at >= 0;

@@ -10,7 +10,7 @@
 // They are the Japanese source texts of the translations: the story window
 // shows them through QCoreApplication::translate, context "Story" for the
 // scenes' lines and the plea, "Statements" for the statement lists.
-// "%s" in a display line stands for the player's name (see ReplaceName);
+// "%s" in a display line stands for the player's name (see replaceName);
 // statements never hold it.
 //
 // Lines that are revealed end in three half-width blanks, so that the part of
@@ -81,21 +81,21 @@ inline constexpr int SpecialCourseYesCount = 29;
 // SfcMode off: ShortScriptNeither for PlayerSex -1, else ShortScript (yesCount ignored).
 // SfcMode on: -1 SfcScriptNeither; 0 SpecialScript if yesCount == 29, else
 // SfcScriptBoy; 1 (and any other value) SfcScriptGirl.
-Script SelectScript(bool sfcMode, int playerSex, int yesCount);
+Script selectScript(bool sfcMode, int playerSex, int yesCount);
 
 // The statement list for PlayerSex: 0 boy, -1 neither, otherwise girl.
-std::span<const char *const> SelectStatements(int playerSex);
+std::span<const char *const> selectStatements(int playerSex);
 
 // First character of Control; '\0' for the end marker.
-char SceneKind(const Scene &scene);
+char sceneKind(const Scene &scene);
 // Control is empty.
-bool IsEndMarker(const Scene &scene);
+bool isEndMarker(const Scene &scene);
 // The "RA" voice plays during the reveal: kinds '1', '3' and '5'.
-bool HasVoice(const Scene &scene);
+bool hasVoice(const Scene &scene);
 // The yes/no dialog follows the reveal: kinds '2' and '3'.
-bool IsQuestion(const Scene &scene);
+bool isQuestion(const Scene &scene);
 // Shown at once, without reveal or voice: kind '6'.
-bool IsInstant(const Scene &scene);
+bool isInstant(const Scene &scene);
 
 // Where the two-digit targets stand in Control: AA (a jump's target, a
 // question's yes target) and BB (a question's no target).
@@ -104,17 +104,17 @@ inline constexpr int SecondTargetPosition = 5;
 
 // The target pair at a fixed position of Control (FirstTargetPosition or
 // SecondTargetPosition): 10 * (c[pos] - '0') + (c[pos + 1] - '0').
-int ControlTarget(const Scene &scene, int position);
+int controlTarget(const Scene &scene, int position);
 
 // The index of the scene that follows scene `index`: questions give AA for
 // answer 0 (yes) and BB for any other answer; kinds '4' and '5' give AA;
 // every other kind gives index + 1. The answer is ignored unless a question.
-int NextScene(const Scene &scene, int index, int answer);
+int nextScene(const Scene &scene, int index, int answer);
 
 // Every "%s" replaced by name, as the story window's SetPmesName shows a
 // line. The search restarts from the start after each replacement, so a name
 // holding "%s" would never finish: the name dialog refuses such names, and
 // no script line can make a new "%s" out of any other name.
-QString ReplaceName(QString line, const QString &name);
+QString replaceName(QString line, const QString &name);
 
 } // namespace story

@@ -5,11 +5,11 @@
 #include "story/storyrules.h"
 
 #include "common/commondefs.h"
-#include "platform/controls.h"
+#include "platform/colors.h"
 
 namespace story {
 
-StoryLayout StoryPlacement(QSize screen, QSize label1, QSize label2, int panel1Height, QSize label3)
+StoryLayout storyPlacement(QSize screen, QSize label1, QSize label2, int panel1Height, QSize label3)
 {
     const int w = screen.width();
     const int h = screen.height();
@@ -44,7 +44,7 @@ const TitleFade SecondCardFade = {{
     {clr::Black, 1000},
 }};
 
-QList<int> RevealWidths(int naturalWidth)
+QList<int> revealWidths(int naturalWidth)
 {
     QList<int> widths;
     for (int width = 0; width <= naturalWidth; width += RevealStepPixels)
@@ -54,23 +54,23 @@ QList<int> RevealWidths(int naturalWidth)
     return widths;
 }
 
-QString MciOpen(const QString &file)
+QString mciOpen(const QString &file)
 {
     return QStringLiteral("open ") + file;
 }
-QString MciPlayNotify(const QString &file)
+QString mciPlayNotify(const QString &file)
 {
     return QStringLiteral("play ") + file + QStringLiteral(" notify");
 }
-QString MciSeekToStart(const QString &file)
+QString mciSeekToStart(const QString &file)
 {
     return QStringLiteral("seek ") + file + QStringLiteral(" to start");
 }
-QString MciStop(const QString &file)
+QString mciStop(const QString &file)
 {
     return QStringLiteral("stop ") + file;
 }
-QString MciClose(const QString &file)
+QString mciClose(const QString &file)
 {
     return QStringLiteral("close ") + file;
 }

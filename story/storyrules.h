@@ -5,7 +5,7 @@
 // Rules of the story window that need no widget: where its parts go on a
 // screen of a given size, the title card fades, the left-to-right reveal of
 // a message line and the music command strings. The name is put into a line
-// by ReplaceName (story/script.h).
+// by replaceName (story/script.h).
 #pragma once
 
 #include <QColor>
@@ -34,7 +34,7 @@ inline constexpr int PointerPanelGap = 6;   // space under the pointer in the pa
 
 // Lays the window out for a screen of `screen` size; the sizes are those
 // the labels took from their captions and the panel's height.
-StoryLayout StoryPlacement(QSize screen, QSize label1, QSize label2, int panel1Height,
+StoryLayout storyPlacement(QSize screen, QSize label1, QSize label2, int panel1Height,
                            QSize label3);
 
 // One tint of a title card and the wait after it, in milliseconds.
@@ -54,15 +54,15 @@ inline constexpr int RevealPassMs = 30;     // wait after each pass
 // The widths a line of natural width `naturalWidth` takes in turn while it is
 // revealed: 0, 16, 32, ... up to the last multiple of 16 not above it. An
 // empty line still takes one pass, at width 0.
-QList<int> RevealWidths(int naturalWidth);
+QList<int> revealWidths(int naturalWidth);
 
 // The music pieces and the command strings that drive them.
 inline const QString QuestionnaireMusic = QStringLiteral("TORVAM1.MID");
 inline const QString StoryMusic = QStringLiteral("TORVAM2.MID");
-QString MciOpen(const QString &file);
-QString MciPlayNotify(const QString &file);
-QString MciSeekToStart(const QString &file);
-QString MciStop(const QString &file);
-QString MciClose(const QString &file);
+QString mciOpen(const QString &file);
+QString mciPlayNotify(const QString &file);
+QString mciSeekToStart(const QString &file);
+QString mciStop(const QString &file);
+QString mciClose(const QString &file);
 
 } // namespace story

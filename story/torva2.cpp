@@ -34,8 +34,6 @@ constexpr int Panel1Height = 151;
 constexpr int MessageLeft = 16;
 constexpr int MessageTops[] = {24, 64, 104};
 constexpr int PanelOpenWaitMs = 500;
-constexpr int AnswerYes = 0;
-constexpr int AnswerNo = 1;
 
 const QString DoSound = QStringLiteral("DO");
 const QString VoiceSound = QStringLiteral("RA");
@@ -169,7 +167,7 @@ void TForm2::FormShow()
     // Asked of the window manager too: a window the size of the screen is
     // still kept below the desktop's panels, a full-screen one covers them.
     setWindowState(windowState() | Qt::WindowFullScreen);
-    const story::StoryLayout layout = story::StoryPlacement(screen, Label1->size(), Label2->size(),
+    const story::StoryLayout layout = story::storyPlacement(screen, Label1->size(), Label2->size(),
                                                             Panel1->Height(), Label3->size());
     Label1->move(layout.label1);
     Label2->move(layout.label2);
@@ -214,34 +212,34 @@ void TForm2::Button1Click()
         Button1->setEnabled(false);
         playDo();
         if (SceneIndex == 0)
-            Opening(hintWasVisible);
+            opening(hintWasVisible);
         if (SceneIndex == 3)
-            StartMusic(story::StoryMusic);
+            startMusic(story::StoryMusic);
         const story::Scene &scene =
-            story::SelectScript(SfcMode, Form5->PlayerSex, YesCount)[SceneIndex];
-        ShowScene(scene);
-        if (story::IsEndMarker(scene)) {
-            StopMusic(story::StoryMusic);
+            story::selectScript(SfcMode, Form5->PlayerSex, YesCount)[SceneIndex];
+        showScene(scene);
+        if (story::isEndMarker(scene)) {
+            stopMusic(story::StoryMusic);
             Label3->Show();
-            DropInputMadeDuringStep();
+            dropInputMadeDuringStep();
             stepRunning_ = false;
             Close();
             return;
         }
-        if (!story::IsInstant(scene) && !platform::services().keyboard->shiftDown())
-            Reveal(story::HasVoice(scene));
+        if (!story::isInstant(scene) && !platform::services().keyboard->shiftDown())
+            reveal(story::hasVoice(scene));
         Button1->setEnabled(true);
         Button1->setFocus();
-        if (!story::IsQuestion(scene)) {
-            SceneIndex = story::NextScene(scene, SceneIndex, AnswerYes);
+        if (!story::isQuestion(scene)) {
+            SceneIndex = story::nextScene(scene, SceneIndex, common::AnswerYes);
             break;
         }
-        DropInputMadeDuringStep();
+        dropInputMadeDuringStep();
         Form6->ShowModal();
-        SceneIndex = story::NextScene(scene, SceneIndex, Form6->Answer);
+        SceneIndex = story::nextScene(scene, SceneIndex, Form6->Answer);
     }
 
-    DropInputMadeDuringStep();
+    dropInputMadeDuringStep();
     Timer1->setEnabled(true);
     (Panel1->Visible() ? Image1 : Image0)->Show();
     Label3->setVisible(hintWasVisible);
@@ -250,7 +248,7 @@ void TForm2::Button1Click()
 
 // The first step of a showing: title cards, name and sex, the panel and, in
 // SFC mode, the questionnaire.
-void TForm2::Opening(bool hintWasVisible)
+void TForm2::opening(bool hintWasVisible)
 {
     Label1->Hide();
     Label2->Hide();
@@ -263,32 +261,32 @@ void TForm2::Opening(bool hintWasVisible)
     Label4->setLeft((ClientWidth() - Label4->Width()) / 2);
     fade(Label4, story::SecondCardFade);
 
-    DropInputMadeDuringStep();
+    dropInputMadeDuringStep();
     Form3->ShowModal();
     playDo();
     Panel1->Show();
     repaint();
     platform::Sleep(PanelOpenWaitMs);
     if (SfcMode)
-        Questionnaire(hintWasVisible);
+        questionnaire(hintWasVisible);
 }
 
-void TForm2::Questionnaire(bool hintWasVisible)
+void TForm2::questionnaire(bool hintWasVisible)
 {
-    StartMusic(story::QuestionnaireMusic);
+    startMusic(story::QuestionnaireMusic);
     YesCount = 0;
-    const auto statements = story::SelectStatements(Form5->PlayerSex);
+    const auto statements = story::selectStatements(Form5->PlayerSex);
     for (int i = 0; i < static_cast<int>(statements.size()); ++i) {
         Mes1->setCaption(QCoreApplication::translate("Statements", statements[i]));
         if (Mes1->Caption().isEmpty())
             break;
         Panel1->repaint();
-        DropInputMadeDuringStep();
+        dropInputMadeDuringStep();
         Form6->ShowModal();
-        if (Form6->Answer == AnswerYes)
+        if (Form6->Answer == common::AnswerYes)
             ++YesCount;
         Mes2->setCaption(QString());
-        if (i == 0 && Form6->Answer == AnswerNo) {
+        if (i == 0 && Form6->Answer == common::AnswerNo) {
             if (hintWasVisible) {
                 SceneIndex = 1;
                 break;
@@ -297,11 +295,11 @@ void TForm2::Questionnaire(bool hintWasVisible)
             i = -1;
         }
     }
-    StopMusic(story::QuestionnaireMusic);
+    stopMusic(story::QuestionnaireMusic);
     playDo();
 }
 
-void TForm2::ShowScene(const story::Scene &scene)
+void TForm2::showScene(const story::Scene &scene)
 {
     Mes1->setCaption(SetPmesName(QCoreApplication::translate("Story", scene.Line1)));
     Mes2->setCaption(SetPmesName(QCoreApplication::translate("Story", scene.Line2)));
@@ -310,7 +308,7 @@ void TForm2::ShowScene(const story::Scene &scene)
 
 // The lines grow from the left, 16 pixels per pass; up to 15 pixels at the
 // right end stay hidden, where the script's lines hold blanks.
-void TForm2::Reveal(bool voice)
+void TForm2::reveal(bool voice)
 {
     TLabel *const lines[] = {Mes1, Mes2, Mes3};
     int natural[std::size(lines)];
@@ -322,7 +320,7 @@ void TForm2::Reveal(bool voice)
     if (voice)
         PlaySound(VoiceSound, VoiceFlags);
     for (std::size_t i = 0; i < std::size(lines); ++i) {
-        for (const int width : story::RevealWidths(natural[i])) {
+        for (const int width : story::revealWidths(natural[i])) {
             lines[i]->setWidth(width);
             lines[i]->repaint();
             platform::Sleep(story::RevealPassMs);
@@ -334,13 +332,13 @@ void TForm2::Reveal(bool voice)
 
 QString TForm2::SetPmesName(const QString &text)
 {
-    return story::ReplaceName(text, Form3->Edit1->Text());
+    return story::replaceName(text, Form3->Edit1->Text());
 }
 
 void TForm2::Label3Click()
 {
     if (!MusicFile.isEmpty())
-        StopMusic(MusicFile);
+        stopMusic(MusicFile);
     Close();
 }
 
@@ -348,7 +346,7 @@ void TForm2::FormCloseQuery(bool &CanClose)
 {
     CanClose = Label3->Visible();
     if (CanClose && !MusicFile.isEmpty())
-        StopMusic(MusicFile);
+        stopMusic(MusicFile);
 }
 
 // The piece has played to its end: from the start again.
@@ -356,21 +354,21 @@ void TForm2::MciNotify(int wParam)
 {
     if (wParam != platform::MCI_NOTIFY_SUCCESSFUL || MusicFile.isEmpty())
         return;
-    sendMusic(story::MciSeekToStart(MusicFile));
-    sendMusic(story::MciPlayNotify(MusicFile), this);
+    sendMusic(story::mciSeekToStart(MusicFile));
+    sendMusic(story::mciPlayNotify(MusicFile), this);
 }
 
-void TForm2::StartMusic(const QString &file)
+void TForm2::startMusic(const QString &file)
 {
     MusicFile = file;
-    sendMusic(story::MciOpen(file));
-    sendMusic(story::MciPlayNotify(file), this);
+    sendMusic(story::mciOpen(file));
+    sendMusic(story::mciPlayNotify(file), this);
 }
 
-void TForm2::StopMusic(const QString &file)
+void TForm2::stopMusic(const QString &file)
 {
-    sendMusic(story::MciStop(file));
-    sendMusic(story::MciClose(file));
+    sendMusic(story::mciStop(file));
+    sendMusic(story::mciClose(file));
     MusicFile.clear();
 }
 
@@ -378,7 +376,7 @@ void TForm2::StopMusic(const QString &file)
 // They are let through here while the step still counts as running, so they
 // fall on the floor: an impatient player skips no scene unseen, and a key
 // meant for the story does not answer the next dialog.
-void TForm2::DropInputMadeDuringStep()
+void TForm2::dropInputMadeDuringStep()
 {
     Q_ASSERT(stepRunning_);
     QCoreApplication::processEvents();

@@ -44,13 +44,13 @@ public:
     bool SfcMode = false;
 
 private:
-    void Opening(bool hintWasVisible);
-    void Questionnaire(bool hintWasVisible);
-    void ShowScene(const story::Scene &scene);
-    void Reveal(bool voice);
-    void StartMusic(const QString &file);
-    void StopMusic(const QString &file);
-    void DropInputMadeDuringStep();
+    void opening(bool hintWasVisible);
+    void questionnaire(bool hintWasVisible);
+    void showScene(const story::Scene &scene);
+    void reveal(bool voice);
+    void startMusic(const QString &file);
+    void stopMusic(const QString &file);
+    void dropInputMadeDuringStep();
 
     // True from the start of a step to its end; clicks and keys that arrive
     // meanwhile are dropped.

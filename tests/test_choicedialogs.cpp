@@ -260,7 +260,7 @@ private Q_SLOTS:
             // The refusal is answered once the modal loop runs again.
             QTimer::singleShot(0, &form, [&] {
                 openAfterAltF4 = form.Visible() && !*b.decided;
-                form.close();
+                testsupport::closeFromWindowSystem(&form);
                 QTimer::singleShot(0, &form, [&] {
                     openAfterClose = form.Visible() && !*b.decided;
                     QTest::keyClick(&form, Qt::Key_Return);
@@ -301,8 +301,8 @@ private Q_SLOTS:
             shownAt = QPoint(form.Left(), form.Top());
             gesture(b, QStringLiteral("return"));
         });
-        QCOMPARE(b.form->OuterWidth(), 104);
-        QCOMPARE(b.form->OuterHeight(), 91);
+        QCOMPARE(b.form->outerWidth(), 104);
+        QCOMPARE(b.form->outerHeight(), 91);
         QCOMPARE(shownAt, topLeft);
     }
 

@@ -185,7 +185,7 @@ class TestEnglish : public QObject {
         answeredNo.clear();
         questionScenes.clear();
         Form2->ShowModal();
-        return story::SelectScript(sfc, playerSex, Form2->YesCount).data();
+        return story::selectScript(sfc, playerSex, Form2->YesCount).data();
     }
 
     // Every route of one script: each question answered no the first time
@@ -273,7 +273,7 @@ class TestEnglish : public QObject {
 
     static std::deque<int> allYes(int playerSex)
     {
-        return std::deque<int>(story::SelectStatements(playerSex).size() - 1, 0);
+        return std::deque<int>(story::selectStatements(playerSex).size() - 1, 0);
     }
 
 private Q_SLOTS:
@@ -402,9 +402,9 @@ private Q_SLOTS:
         QCOMPARE(Form6->Label2->Caption(), QStringLiteral("NO"));
         QCOMPARE(Form1->Label7->Caption(), QStringLiteral("Meters"));
         QCOMPARE(Form1->Label9->Caption(), QStringLiteral("Time Left (s)"));
-        QCOMPARE(game::ResultText(1234), QStringLiteral("You pulled 3m 8cm!"));
-        QCOMPARE(records::SexText(2), QStringLiteral("BOY"));
-        QCOMPARE(records::SexText(0), QString());
+        QCOMPARE(game::resultText(1234), QStringLiteral("You pulled 3m 8cm!"));
+        QCOMPARE(records::sexText(2), QStringLiteral("BOY"));
+        QCOMPARE(records::sexText(0), QString());
         // The panel's English font, at the Japanese one's pixel size.
         QCOMPARE(QFontInfo(Form2->Mes1->font()).family(), QStringLiteral("Liberation Mono"));
         QCOMPARE(Form2->Mes1->font().pixelSize(), 16);
@@ -428,7 +428,7 @@ private Q_SLOTS:
                     row.horizontalAdvance(QStringLiteral("2026/12/31  23:59:59")) <=
                 Form4->ClientWidth());
         for (int code = 1; code <= 3; ++code)
-            QVERIFY(Form4->Label13->x() + row.horizontalAdvance(records::SexText(code)) <
+            QVERIFY(Form4->Label13->x() + row.horizontalAdvance(records::sexText(code)) <
                     Form4->Label7->x());
         const QFontMetrics button(Form4->Button2->font());
         QVERIFY(button.horizontalAdvance(QStringLiteral("Reset High Scores")) <
@@ -442,7 +442,7 @@ private Q_SLOTS:
              {"あなたの名前を入力してください。", "自分の名前を入れてください。"}) {
             const QString english = QCoreApplication::translate("TForm3", text);
             QVERIFY2(Form3->Label1->x() + prompt.horizontalAdvance(english) <=
-                         Form3->OuterWidth() - 8,
+                         Form3->outerWidth() - 8,
                      qPrintable(english));
         }
     }
@@ -533,7 +533,7 @@ private Q_SLOTS:
     void firstRunNamesTheEnglishManual()
     {
         testsupport::startWithoutRecords();
-        Form1->LoadRecords();
+        Form1->loadRecords();
         QCOMPARE(fakes().messages.shown.size(), 1);
         const QString text = fakes().messages.shown.front().text;
         static const QRegularExpression manualName(QStringLiteral("\\b[A-Z_]+\\.DOC\\b"));

@@ -41,7 +41,7 @@ private Q_SLOTS:
     void allSixWindowsExistBeforeTheMainWindowsShowHandler()
     {
         QVERIFY(!Form1 && !Form2 && !Form3 && !Form4 && !Form5 && !Form6);
-        CreateForms();
+        createWindows();
         // Made before the loop, the first one the main window, none shown.
         QVERIFY(allFormsMade());
         QCOMPARE(platform::mainForm(), static_cast<TForm *>(Form1));
@@ -61,11 +61,11 @@ private Q_SLOTS:
                     visibleAtShow.append(form);
             }
             showHandler();
-            QTimer::singleShot(0, Form1, [] { Form1->close(); });
+            QTimer::singleShot(0, Form1, [] { Form1->Close(); });
         };
         QTimer deadline;
         deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, [] { Form1->close(); });
+        QObject::connect(&deadline, &QTimer::timeout, [] { Form1->Close(); });
         deadline.start(ShowDeadlineMs);
         Application->Run();
         Form1->OnShow = showHandler;

@@ -94,7 +94,7 @@ QImage penLine()
     row.fill(clr::White);
     QPainter painter(&row);
     painter.setPen(QPen(clr::Black, 1, Qt::DashLine));
-    painter.drawLine(0, 0, Form1->OuterWidth(), 0);
+    painter.drawLine(0, 0, Form1->outerWidth(), 0);
     return row;
 }
 } // namespace
@@ -110,7 +110,7 @@ private Q_SLOTS:
         Form1->Show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         Form1->RecordLength[0] = 5000; // no rules message
-        Form1->RoundStart();
+        Form1->roundStart();
         for (int i = 0; i < 4; ++i) {
             fakeClock().advance(1000);
             Form1->Timer1Timer();

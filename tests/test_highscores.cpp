@@ -159,7 +159,7 @@ private Q_SLOTS:
     {
         testsupport::startWithoutRecords();
         setTable({777, 401, 0}, {1, 2, 0});
-        Form1->SaveRecords();
+        Form1->saveRecords();
         const QByteArray saved = recordsFileBytes();
         QVERIFY(!saved.isEmpty());
         Form1->Panel3->Show();
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(Form1->RecordSex[0], 1);
         QVERIFY(Form1->Panel3->Visible());
         QVERIFY(Form1->CheckBox1->Visible());
-        QVERIFY(Form1->CheckBox1->isChecked());
+        QVERIFY(Form1->CheckBox1->Checked());
         QCOMPARE(recordsFileBytes(), saved);
     }
 
@@ -189,7 +189,7 @@ private Q_SLOTS:
     {
         testsupport::startWithoutRecords();
         setTable({20000, 401, 3}, {1, 2, 3});
-        Form1->SaveRecords();
+        Form1->saveRecords();
         Form1->Panel3->Show();
         Form1->CheckBox1->Show();
         Form1->CheckBox1->setChecked(true);
@@ -207,7 +207,7 @@ private Q_SLOTS:
         }
         QVERIFY(!Form1->Panel3->Visible());
         QVERIFY(!Form1->CheckBox1->Visible());
-        QVERIFY(!Form1->CheckBox1->isChecked());
+        QVERIFY(!Form1->CheckBox1->Checked());
 
         // The emptied table is in the records file at once.
         TRegistry registry;

@@ -48,7 +48,7 @@ class TestLongPlay : public QObject {
     {
         ++round_;
         Form1->CheckBox1->setChecked(round_ % 2 == 0);
-        Form1->RoundStart();
+        Form1->roundStart();
         for (int i = 0; i < 4; ++i) {
             testsupport::fakes().clock.advance(1000);
             Form1->Timer1Timer();

@@ -119,7 +119,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, caption);
         const int width = shownWidth(text, caption);
-        const int captionWidth = QFontMetrics(platform::TitleBarFont()).horizontalAdvance(caption);
+        const int captionWidth = QFontMetrics(platform::titleBarFont()).horizontalAdvance(caption);
         QVERIFY2(width >= captionWidth + platform::TitleBarAllowance,
                  qPrintable(QString::number(width)));
         QVERIFY(width > QFontMetrics(QApplication::font()).horizontalAdvance(text));

@@ -278,7 +278,7 @@ private Q_SLOTS:
             // The refusal is answered once the modal loop runs again.
             QTimer::singleShot(0, Form3, [&] {
                 openAfterAltF4 = Form3->Visible() && !Form3->Decided;
-                Form3->close();
+                testsupport::closeFromWindowSystem(Form3);
                 QTimer::singleShot(0, Form3, [&] {
                     openAfterClose = Form3->Visible() && !Form3->Decided;
                     pressReturn();

@@ -38,7 +38,7 @@ private Q_SLOTS:
     {
         QFETCH(int, speed);
         QFETCH(int, step);
-        QCOMPARE(game::DecelerationStep(speed), step);
+        QCOMPARE(game::decelerationStep(speed), step);
     }
 
     void resultText_data()
@@ -58,8 +58,8 @@ private Q_SLOTS:
         QFETCH(int, pixels);
         QFETCH(QString, text);
         QFETCH(QString, metres);
-        QCOMPARE(game::ResultText(pixels), text);
-        QCOMPARE(game::MetresText(pixels), metres);
+        QCOMPARE(game::resultText(pixels), text);
+        QCOMPARE(game::metresText(pixels), metres);
     }
 
     void clock_data()
@@ -91,9 +91,9 @@ private Q_SLOTS:
         QFETCH(int, elapsed);
         QFETCH(int, left);
         QFETCH(bool, up);
-        QCOMPARE(game::ElapsedSince(now, start), elapsed);
-        QCOMPARE(game::SecondsLeft(timeLimit, elapsed), left);
-        QCOMPARE(game::TimeIsUp(elapsed, timeLimit), up);
+        QCOMPARE(game::elapsedSince(now, start), elapsed);
+        QCOMPARE(game::secondsLeft(timeLimit, elapsed), left);
+        QCOMPARE(game::timeIsUp(elapsed, timeLimit), up);
     }
 
     // Frames 1, 5 and 9 switch to cursors 1, 2 and 3; 12 goes back to 0.
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QList<int> cursors;
         int frame = 0;
         for (int tick = 0; tick < 14; ++tick) {
-            const game::CursorTick next = game::NextCursorFrame(frame);
+            const game::CursorTick next = game::nextCursorFrame(frame);
             cursors.append(next.cursor);
             frame = next.nextFrame;
         }
@@ -129,18 +129,18 @@ private Q_SLOTS:
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(bool, leaves);
-        QCOMPARE(game::LeavesStrip(x, y, 88, 232, 377), leaves);
+        QCOMPARE(game::leavesStrip(x, y, 88, 232, 377), leaves);
     }
 
     void lineAndBlackArea()
     {
-        QCOMPARE(game::WrapLine(377, 377), 377);
-        QCOMPARE(game::WrapLine(378, 377), 0);
+        QCOMPARE(game::wrapLine(377, 377), 377);
+        QCOMPARE(game::wrapLine(378, 377), 0);
         // 313 px bring the black area to the bottom; it follows once more,
         // then stays below the window.
-        QCOMPARE(game::FollowBlackArea(300, 313, 377), 377);
-        QCOMPARE(game::FollowBlackArea(377, 320, 377), 384);
-        QCOMPARE(game::FollowBlackArea(384, 400, 377), 384);
+        QCOMPARE(game::followBlackArea(300, 313, 377), 377);
+        QCOMPARE(game::followBlackArea(377, 320, 377), 384);
+        QCOMPARE(game::followBlackArea(384, 400, 377), 384);
     }
 };
 

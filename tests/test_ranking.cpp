@@ -166,7 +166,7 @@ private Q_SLOTS:
         Form1->TimeLimit = timeLimit;
         Form1->PulledPixels = pulled;
 
-        Form1->RankingUpdate();
+        Form1->rankingUpdate();
 
         QCOMPARE(messages(), shown);
         QCOMPARE(table(), after);
@@ -211,7 +211,7 @@ private Q_SLOTS:
                 atRankMessage << tableOnDisk();
         };
 
-        Form1->RankingUpdate();
+        Form1->rankingUpdate();
         testsupport::fakes().messages.onShow = nullptr;
 
         QCOMPARE(tableOnDisk(), onDisk);
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QString said;
         {
             testsupport::StderrCapture capture;
-            Form1->RankingUpdate();
+            Form1->rankingUpdate();
             said = capture.text();
         }
         QCOMPARE(messages(), QStringList{"3位にランキング！" + Info});
@@ -251,7 +251,7 @@ private Q_SLOTS:
         testsupport::fakes().clock.now = QDateTime(QDate(2001, 3, 5), QTime(9, 7, 3));
         Form1->PulledPixels = 1200;
 
-        Form1->RankingUpdate();
+        Form1->rankingUpdate();
 
         QCOMPARE(Form1->RecordName[0], QStringLiteral("勇者ああああ"));
         QCOMPARE(Form1->RecordSex[0], 1);
@@ -263,7 +263,7 @@ private Q_SLOTS:
 
         Form5->PlayerSex = 1;
         Form1->PulledPixels = 1100;
-        Form1->RankingUpdate();
+        Form1->rankingUpdate();
         QCOMPARE(Form1->RecordSex[1], 3);
         QCOMPARE(Form1->RecordName[2], QStringLiteral("A"));
     }

@@ -78,7 +78,7 @@ private Q_SLOTS:
         QFETCH(int, length);
         QFETCH(int, rank);
         QFETCH(QString, after);
-        QCOMPARE(game::InsertRecord(table, RecordEntry{length, "N", "now", 2}), rank);
+        QCOMPARE(game::insertRecord(table, RecordEntry{length, "N", "now", 2}), rank);
         QCOMPARE(describe(table), after);
     }
 
@@ -102,24 +102,24 @@ private Q_SLOTS:
         QFETCH(int, second);
         QFETCH(int, third);
         QFETCH(bool, inOrder);
-        QCOMPARE(game::LengthsInOrder(first, second, third), inOrder);
+        QCOMPARE(game::lengthsInOrder(first, second, third), inOrder);
     }
 
     void sfcModeBeyondFortyMetres()
     {
-        QVERIFY(!game::UnlocksSfcMode(16000));
-        QVERIFY(game::UnlocksSfcMode(16001));
-        QVERIFY(!game::UnlocksSfcMode(-20000));
+        QVERIFY(!game::unlocksSfcMode(16000));
+        QVERIFY(game::unlocksSfcMode(16001));
+        QVERIFY(!game::unlocksSfcMode(-20000));
     }
 
     void millimetreTexts()
     {
-        QCOMPARE(common::MillimetreText(0), QStringLiteral("0.0"));
-        QCOMPARE(common::MillimetreText(1), QStringLiteral("2.5"));
-        QCOMPARE(common::MillimetreText(2), QStringLiteral("5.0"));
-        QCOMPARE(common::MillimetreText(3), QStringLiteral("7.5"));
-        QCOMPARE(common::MillimetreText(4), QString());
-        QCOMPARE(common::MillimetreText(-1), QString());
+        QCOMPARE(common::millimetreText(0), QStringLiteral("0.0"));
+        QCOMPARE(common::millimetreText(1), QStringLiteral("2.5"));
+        QCOMPARE(common::millimetreText(2), QStringLiteral("5.0"));
+        QCOMPARE(common::millimetreText(3), QStringLiteral("7.5"));
+        QCOMPARE(common::millimetreText(4), QString());
+        QCOMPARE(common::millimetreText(-1), QString());
     }
 
     void dateText_data()
@@ -138,14 +138,14 @@ private Q_SLOTS:
     {
         QFETCH(QDateTime, moment);
         QFETCH(QString, text);
-        QCOMPARE(game::RecordDateText(moment), text);
+        QCOMPARE(game::recordDateText(moment), text);
         // Other separators and digits in the user's locale change nothing.
         const QLocale before;
         for (const QLocale &locale :
              {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Arabic, QLocale::Egypt),
               QLocale(QLocale::Japanese, QLocale::Japan)}) {
             QLocale::setDefault(locale);
-            QCOMPARE(game::RecordDateText(moment), text);
+            QCOMPARE(game::recordDateText(moment), text);
         }
         QLocale::setDefault(before);
     }
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QFETCH(int, rankIndex);
         QFETCH(int, pixels);
         QFETCH(QString, text);
-        QCOMPARE(records::RankLengthText(rankIndex, pixels), text);
+        QCOMPARE(records::rankLengthText(rankIndex, pixels), text);
     }
 
     void sexTexts_data()
@@ -194,7 +194,7 @@ private Q_SLOTS:
     {
         QFETCH(int, code);
         QFETCH(QString, text);
-        QCOMPARE(records::SexText(code), text);
+        QCOMPARE(records::sexText(code), text);
     }
 };
 

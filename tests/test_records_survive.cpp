@@ -97,13 +97,13 @@ private Q_SLOTS:
         writeFile(file);
         setTable();
         const QString saved = tableText();
-        Form1->SaveRecords();
+        Form1->saveRecords();
         for (int i = 0; i < 3; ++i) {
             Form1->RecordLength[i] = Form1->RecordSex[i] = 0;
             Form1->RecordName[i].clear();
             Form1->RecordDate[i].clear();
         }
-        Form1->LoadRecords();
+        Form1->loadRecords();
         QCOMPARE(testsupport::fakes().messages.texts(), QStringList());
         QCOMPARE(tableText(), saved);
     }
@@ -154,7 +154,7 @@ private Q_SLOTS:
             QVERIFY(file.resize(512LL * 1024 * 1024)); // sparse: no disk used
         }
         const long before = peakKilobytes();
-        Form1->LoadRecords();
+        Form1->loadRecords();
         QVERIFY2(peakKilobytes() - before < 32 * 1024,
                  qPrintable(QString::number(peakKilobytes() - before)));
         QCOMPARE(testsupport::fakes().messages.shown.size(), 1); // no key: the first run

@@ -221,7 +221,7 @@ private Q_SLOTS:
         if (!file.isEmpty())
             writeFile(registryFile(), file);
 
-        Form1->LoadRecords();
+        Form1->loadRecords();
 
         QCOMPARE(testsupport::fakes().messages.texts(), messages);
         for (const platform::ShownMessage &message : testsupport::fakes().messages.shown) {
@@ -244,9 +244,9 @@ private Q_SLOTS:
     // which then holds the whole empty table.
     void firstRunThenCloseWritesACompleteKey()
     {
-        Form1->LoadRecords();
+        Form1->loadRecords();
         QCOMPARE(testsupport::fakes().messages.texts(), QStringList{FirstRun});
-        Form1->SaveRecords();
+        Form1->saveRecords();
 
         const QString names[] = {"Mts0", "Mts1", "Mts2", "ESU", "II", "EKKUSU"};
         TRegistry registry;
@@ -263,7 +263,7 @@ private Q_SLOTS:
         QVERIFY(readFile(registryFile()).contains("\"Name2\"=\"\"\r\n"));
 
         testsupport::fakes().clear();
-        Form1->LoadRecords();
+        Form1->loadRecords();
         QCOMPARE(testsupport::fakes().messages.shown.size(), 0);
     }
 
@@ -271,11 +271,11 @@ private Q_SLOTS:
     void closeAfterAReadErrorCompletesTheKey()
     {
         writeFile(registryFile(), hive(lengthsToDates(1000, 800, 600)));
-        Form1->LoadRecords();
+        Form1->loadRecords();
         QCOMPARE(testsupport::fakes().messages.texts(), QStringList{ReadError});
-        Form1->SaveRecords();
+        Form1->saveRecords();
         testsupport::fakes().clear();
-        Form1->LoadRecords();
+        Form1->loadRecords();
         QCOMPARE(testsupport::fakes().messages.shown.size(), 0);
         QCOMPARE(Form1->RecordLength[2], 600);
         QCOMPARE(Form1->RecordName[1], QStringLiteral("花子"));
@@ -298,10 +298,10 @@ private Q_SLOTS:
             Form1->RecordSex[i] = sexCodes[i];
         }
         const QString saved = table();
-        Form1->SaveRecords();
+        Form1->saveRecords();
         clearTable();
 
-        Form1->LoadRecords();
+        Form1->loadRecords();
         QCOMPARE(testsupport::fakes().messages.shown.size(), 0);
         QCOMPARE(table(), saved);
         QVERIFY(Form1->Panel3->Visible());
@@ -330,7 +330,7 @@ private Q_SLOTS:
 
         Form1->TimeLimit = 10;
         Form1->RecordLength[0] = 5;
-        Form1->SaveRecords();
+        Form1->saveRecords();
         QCOMPARE(uwf(), 20);
         TRegistry registry;
         QVERIFY(registry.OpenKey(Key, false));
@@ -365,7 +365,7 @@ private Q_SLOTS:
         QString said;
         {
             testsupport::StderrCapture capture;
-            Form1->SaveRecords();
+            Form1->saveRecords();
             said = capture.text();
         }
         setrlimit(RLIMIT_FSIZE, &limit);

@@ -71,7 +71,7 @@ bool saveTable(const ValueTable &table)
             registry.WriteString(name, value.toString());
     }
     registry.CloseKey();
-    return !registry.LastSaveFailed();
+    return !registry.lastSaveFailed();
 }
 
 // What the registry editor's Unicode export holds for text written with "\n":
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(registry.OpenKey(Key, true));
         registry.WriteInteger("Mts0", 0);
         registry.CloseKey();
-        QVERIFY(!registry.LastSaveFailed());
+        QVERIFY(!registry.lastSaveFailed());
         QCOMPARE(readFile(path()), regText("REGEDIT4\n\n"
                                            "[HKEY_CURRENT_USER\\Software]\n\n"
                                            "[HKEY_CURRENT_USER\\Software\\Marrowind]\n\n"
@@ -442,7 +442,7 @@ private Q_SLOTS:
         }
         registry.WriteInteger("New", 7);
         registry.CloseKey();
-        QVERIFY(!registry.LastSaveFailed());
+        QVERIFY(!registry.lastSaveFailed());
         QCOMPARE(QFile::exists(path() + ".bak"), backup);
         if (backup)
             QVERIFY(readFile(path() + ".bak") == content);
@@ -662,7 +662,7 @@ private Q_SLOTS:
         std::signal(SIGXFSZ, oldSignal);
         QFile::setPermissions(folder, permissions);
 
-        QVERIFY(registry.LastSaveFailed());
+        QVERIFY(registry.lastSaveFailed());
         const QStringList files = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QCOMPARE(files, QStringList{"HKCU.reg"}); // no temporary file left behind
         if (obstacle == "directory")

@@ -46,7 +46,7 @@ class TestRound : public QObject {
     Q_OBJECT
 
     // START after the story, as the title menu's button does it.
-    static void startRound() { Form1->RoundStart(); }
+    static void startRound() { Form1->roundStart(); }
 
     // The four countdown ticks; the last one also runs the first play tick.
     static void countdown()
@@ -119,7 +119,7 @@ private Q_SLOTS:
         startRound();
         QVERIFY(Form1->Timer1->Enabled());
         QCOMPARE(Form1->Timer1->Interval(), 1000);
-        QVERIFY(!Form1->TakesInput());
+        QVERIFY(!Form1->takesInput());
         QCOMPARE(Form1->CursorShape(), int(crHourGlass));
         // The window takes no input, yet looks as in play: its labels keep
         // their colours and the paper shows the hourglass.
@@ -137,10 +137,10 @@ private Q_SLOTS:
         QVERIFY(Form1->Image2->Visible());
         QCOMPARE(Form1->Image2->Top(), 0);
         QCOMPARE(Form1->Shape3->Top(), 64);
-        QCOMPARE(Form1->Shape3->Height(), Form1->OuterHeight());
+        QCOMPARE(Form1->Shape3->Height(), Form1->outerHeight());
         Form1->Timer1->setEnabled(false);
 
-        // The disabled window takes no pull during the countdown.
+        // The window takes no input during the countdown, so no pull.
         QTest::mousePress(window(), Qt::LeftButton, {}, QPoint(150, 20));
         QTest::mouseMove(window(), QPoint(150, 80));
         QTest::mouseRelease(window(), Qt::LeftButton, {}, QPoint(150, 80));
@@ -154,13 +154,13 @@ private Q_SLOTS:
             Form1->Timer1Timer();
             QCOMPARE(Form1->Label6->Caption(), counts[i]);
             QCOMPARE(Form1->Label5->Caption(), headings[i]);
-            QVERIFY(!Form1->TakesInput());
+            QVERIFY(!Form1->takesInput());
         }
         fakeClock().advance(1000);
         Form1->Timer1Timer();
         QVERIFY(!Form1->Label5->Visible() && !Form1->Label6->Visible());
         QCOMPARE(Form1->Timer1->Interval(), 50);
-        QVERIFY(Form1->TakesInput());
+        QVERIFY(Form1->takesInput());
         QCOMPARE(RoundStartTick, fakeClock().ticks);
     }
 
@@ -297,13 +297,13 @@ private Q_SLOTS:
         QCOMPARE(Form1->CoastSpeed, 0);
         QCOMPARE(Form1->PaperLineY, 10);
         QVERIFY(!Form1->Pulling);
-        QCOMPARE(Form1->Top(), (601 - Form1->OuterHeight()) / 2);
-        QCOMPARE(Form1->Left(), (801 - Form1->OuterWidth()) / 2);
+        QCOMPARE(Form1->Top(), (601 - Form1->outerHeight()) / 2);
+        QCOMPARE(Form1->Left(), (801 - Form1->outerWidth()) / 2);
         QVERIFY(Form1->Panel2->Visible());
         QCOMPARE(Form1->Panel3->Visible(), ranking);
         QCOMPARE(Form1->Panel1->BevelOuter(), bvNone);
         QCOMPARE(Form1->CursorShape(), int(crNo));
-        QVERIFY(Form1->TakesInput());
+        QVERIFY(Form1->takesInput());
     }
 
     // CURSOR1 for 4 ticks, CURSOR2 for 4, CURSOR3 for 5; the next round goes
@@ -492,7 +492,7 @@ private Q_SLOTS:
     void handsLineAndBlackAreaAtTheBottom()
     {
         startPlay();
-        const int bottom = Form1->OuterHeight();
+        const int bottom = Form1->outerHeight();
         Form1->FormMouseDown(mbLeft, {}, 150, 0);
         Form1->FormMouseMove({}, 150, bottom - 64);
         QCOMPARE(Form1->Shape3->Top(), bottom);

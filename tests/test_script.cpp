@@ -180,7 +180,7 @@ int countTrailingBlanks(const char *line)
 // The trailing blanks the design fixes for a non-empty line.
 int expectedBlanks(const QString &script, const story::Scene &scene, int index, int line)
 {
-    if (story::IsInstant(scene)) {
+    if (story::isInstant(scene)) {
         if (script == "SpecialScript" && (index == 27 || index == 28 || index == 29 || index == 31))
             return 3;
         return 0; // scene 0 of the four longer scripts
@@ -257,16 +257,16 @@ void walk(story::Script script, int index, std::vector<int> &path,
         return;
     }
     const story::Scene &scene = script[index];
-    if (story::IsEndMarker(scene)) {
+    if (story::isEndMarker(scene)) {
         routes.push_back(path);
         return;
     }
     path.push_back(index);
-    if (story::IsQuestion(scene)) {
-        walk(script, story::NextScene(scene, index, 0), path, routes, depth + 1);
-        walk(script, story::NextScene(scene, index, 1), path, routes, depth + 1);
+    if (story::isQuestion(scene)) {
+        walk(script, story::nextScene(scene, index, 0), path, routes, depth + 1);
+        walk(script, story::nextScene(scene, index, 1), path, routes, depth + 1);
     } else {
-        walk(script, story::NextScene(scene, index, 0), path, routes, depth + 1);
+        walk(script, story::nextScene(scene, index, 0), path, routes, depth + 1);
     }
     path.pop_back();
 }
@@ -332,14 +332,14 @@ void TestScript::sizes()
     QCOMPARE(std::size(story::SpecialScript), std::size_t(40));
     for (const NamedScript &s : AllScripts) {
         const story::Scene &last = s.script.back();
-        QVERIFY2(story::IsEndMarker(last), s.name);
+        QVERIFY2(story::isEndMarker(last), s.name);
         QVERIFY2(*last.Line1 == 0 && *last.Line2 == 0 && *last.Line3 == 0 && *last.Control == 0,
                  s.name);
         // Only the last entry is an end marker, and no pointer is null.
         for (std::size_t i = 0; i + 1 < s.script.size(); ++i) {
             const story::Scene &scene = s.script[i];
             QVERIFY(scene.Line1 && scene.Line2 && scene.Line3 && scene.Control);
-            QVERIFY2(!story::IsEndMarker(scene), qPrintable(QString("%1[%2]").arg(s.name).arg(i)));
+            QVERIFY2(!story::isEndMarker(scene), qPrintable(QString("%1[%2]").arg(s.name).arg(i)));
         }
     }
 }
@@ -375,10 +375,10 @@ void TestScript::kindsAndTargets()
                                 .arg(i)
                                 .arg(QString::fromLatin1(scene.Control), controls[i])));
         // Every target is an index of the same script.
-        const char kind = story::SceneKind(scene);
+        const char kind = story::sceneKind(scene);
         if (kind == '2' || kind == '3' || kind == '4' || kind == '5') {
             for (int answer : {0, 1}) {
-                const int next = story::NextScene(scene, int(i), answer);
+                const int next = story::nextScene(scene, int(i), answer);
                 QVERIFY(next >= 10 && next < int(script.size()));
             }
         }
@@ -427,8 +427,8 @@ void TestScript::routes()
         const int last = route.back();
         const story::Scene &scene = script[last];
         const int endAt = int(script.size()) - 1;
-        QVERIFY(story::NextScene(scene, last, 0) == endAt ||
-                story::NextScene(scene, last, 1) == endAt);
+        QVERIFY(story::nextScene(scene, last, 0) == endAt ||
+                story::nextScene(scene, last, 1) == endAt);
         // No scene shown twice on one route (no cycle).
         std::set<int> unique(route.begin(), route.end());
         QCOMPARE(unique.size(), route.size());
@@ -568,7 +568,7 @@ void TestScript::writingStyle()
     int kanji = 0;
     for (std::size_t i = 0; i + 1 < s.script.size(); ++i) {
         const story::Scene &scene = s.script[i];
-        const char kind = story::SceneKind(scene);
+        const char kind = story::sceneKind(scene);
         const bool speech = kind == '1' || kind == '3' || kind == '5';
         for (int line = 1; line <= 3; ++line) {
             const QString l = text(lineOf(scene, line));
@@ -705,7 +705,7 @@ void TestScript::sharedScenes()
 void TestScript::nameReplacementTerminates()
 {
     // "%" appears only in "%s", which is never followed by "s", so no name
-    // without "%s" can make a new "%s" and ReplaceName always ends.
+    // without "%s" can make a new "%s" and replaceName always ends.
     for (const NamedScript &s : AllScripts) {
         for (const story::Scene &scene : s.script) {
             for (int line = 1; line <= 3; ++line) {
@@ -773,33 +773,33 @@ void TestScript::selectScript()
     };
     // SfcMode off: the yes count is ignored, boy and girl read the same script.
     for (int yes : {0, 28, 29, 30, 59, -1}) {
-        QVERIFY(is(story::SelectScript(false, 0, yes), story::ShortScript));
-        QVERIFY(is(story::SelectScript(false, 1, yes), story::ShortScript));
-        QVERIFY(is(story::SelectScript(false, -1, yes), story::ShortScriptNeither));
+        QVERIFY(is(story::selectScript(false, 0, yes), story::ShortScript));
+        QVERIFY(is(story::selectScript(false, 1, yes), story::ShortScript));
+        QVERIFY(is(story::selectScript(false, -1, yes), story::ShortScriptNeither));
     }
     // SfcMode on.
-    QVERIFY(is(story::SelectScript(true, 0, 29), story::SpecialScript));
-    QVERIFY(is(story::SelectScript(true, 0, 28), story::SfcScriptBoy));
-    QVERIFY(is(story::SelectScript(true, 0, 30), story::SfcScriptBoy));
-    QVERIFY(is(story::SelectScript(true, 0, 0),
+    QVERIFY(is(story::selectScript(true, 0, 29), story::SpecialScript));
+    QVERIFY(is(story::selectScript(true, 0, 28), story::SfcScriptBoy));
+    QVERIFY(is(story::selectScript(true, 0, 30), story::SfcScriptBoy));
+    QVERIFY(is(story::selectScript(true, 0, 0),
                story::SfcScriptBoy)); // opening refused after a first viewing
-    QVERIFY(is(story::SelectScript(true, 0, 60), story::SfcScriptBoy));
-    QVERIFY(is(story::SelectScript(true, 1, 29), story::SfcScriptGirl));
-    QVERIFY(is(story::SelectScript(true, 1, 0), story::SfcScriptGirl));
-    QVERIFY(is(story::SelectScript(true, -1, 29), story::SfcScriptNeither));
-    QVERIFY(is(story::SelectScript(true, -1, 0), story::SfcScriptNeither));
+    QVERIFY(is(story::selectScript(true, 0, 60), story::SfcScriptBoy));
+    QVERIFY(is(story::selectScript(true, 1, 29), story::SfcScriptGirl));
+    QVERIFY(is(story::selectScript(true, 1, 0), story::SfcScriptGirl));
+    QVERIFY(is(story::selectScript(true, -1, 29), story::SfcScriptNeither));
+    QVERIFY(is(story::selectScript(true, -1, 0), story::SfcScriptNeither));
 }
 
 void TestScript::selectStatements()
 {
-    QCOMPARE(story::SelectStatements(0).data(), story::StatementsBoy);
-    QCOMPARE(story::SelectStatements(0).size(), std::size_t(60));
-    QCOMPARE(story::SelectStatements(1).data(), story::StatementsGirl);
-    QCOMPARE(story::SelectStatements(1).size(), std::size_t(59));
-    QCOMPARE(story::SelectStatements(-1).data(), story::StatementsNeither);
-    QCOMPARE(story::SelectStatements(-1).size(), std::size_t(59));
+    QCOMPARE(story::selectStatements(0).data(), story::StatementsBoy);
+    QCOMPARE(story::selectStatements(0).size(), std::size_t(60));
+    QCOMPARE(story::selectStatements(1).data(), story::StatementsGirl);
+    QCOMPARE(story::selectStatements(1).size(), std::size_t(59));
+    QCOMPARE(story::selectStatements(-1).data(), story::StatementsNeither);
+    QCOMPARE(story::selectStatements(-1).size(), std::size_t(59));
     // The special course needs exactly 28 of the boy's 58 statements answered yes.
-    QVERIFY(story::SpecialCourseYesCount - 1 <= int(story::SelectStatements(0).size()) - 2);
+    QVERIFY(story::SpecialCourseYesCount - 1 <= int(story::selectStatements(0).size()) - 2);
 }
 
 void TestScript::kindPredicates()
@@ -813,84 +813,84 @@ void TestScript::kindPredicates()
     for (const auto &[kind, expected] : table) {
         const char control[] = {kind, ',', '1', '2', ',', '3', '4', 0};
         const story::Scene scene{"", "", "", control};
-        QCOMPARE(story::SceneKind(scene), kind);
-        QCOMPARE(story::HasVoice(scene), expected.first);
-        QCOMPARE(story::IsQuestion(scene), expected.second);
-        QCOMPARE(story::IsInstant(scene), kind == '6');
-        QVERIFY(!story::IsEndMarker(scene));
+        QCOMPARE(story::sceneKind(scene), kind);
+        QCOMPARE(story::hasVoice(scene), expected.first);
+        QCOMPARE(story::isQuestion(scene), expected.second);
+        QCOMPARE(story::isInstant(scene), kind == '6');
+        QVERIFY(!story::isEndMarker(scene));
     }
     const story::Scene end{"", "", "", ""};
-    QCOMPARE(story::SceneKind(end), '\0');
-    QVERIFY(story::IsEndMarker(end));
-    QVERIFY(!story::HasVoice(end) && !story::IsQuestion(end) && !story::IsInstant(end));
+    QCOMPARE(story::sceneKind(end), '\0');
+    QVERIFY(story::isEndMarker(end));
+    QVERIFY(!story::hasVoice(end) && !story::isQuestion(end) && !story::isInstant(end));
 }
 
 void TestScript::nextScene()
 {
     // Questions: yes (0) gives AA, every other answer BB.
     const story::Scene question{"", "", "", "2,28,10"};
-    QCOMPARE(story::NextScene(question, 9, 0), 28);
-    QCOMPARE(story::NextScene(question, 9, 1), 10);
-    QCOMPARE(story::NextScene(question, 9, 2), 10);
-    QCOMPARE(story::NextScene(question, 9, -1), 10);
-    QCOMPARE(story::NextScene(question, 9, 255), 10);
+    QCOMPARE(story::nextScene(question, 9, 0), 28);
+    QCOMPARE(story::nextScene(question, 9, 1), 10);
+    QCOMPARE(story::nextScene(question, 9, 2), 10);
+    QCOMPARE(story::nextScene(question, 9, -1), 10);
+    QCOMPARE(story::nextScene(question, 9, 255), 10);
     const story::Scene spoken{"", "", "", "3,17,18"};
-    QCOMPARE(story::NextScene(spoken, 16, 0), 17);
-    QCOMPARE(story::NextScene(spoken, 16, 1), 18);
-    QCOMPARE(story::NextScene(spoken, 16, 7), 18);
+    QCOMPARE(story::nextScene(spoken, 16, 0), 17);
+    QCOMPARE(story::nextScene(spoken, 16, 1), 18);
+    QCOMPARE(story::nextScene(spoken, 16, 7), 18);
     // Jumps ignore the answer.
     const story::Scene jump{"", "", "", "4,23"};
     const story::Scene spokenJump{"", "", "", "5,12"};
     for (int answer : {0, 1, 5}) {
-        QCOMPARE(story::NextScene(jump, 3, answer), 23);
-        QCOMPARE(story::NextScene(spokenJump, 37, answer), 12);
+        QCOMPARE(story::nextScene(jump, 3, answer), 23);
+        QCOMPARE(story::nextScene(spokenJump, 37, answer), 12);
     }
     // The separators are never examined: targets come from fixed positions.
     const story::Scene oddSeparators{"", "", "", "2;45/67"};
-    QCOMPARE(story::NextScene(oddSeparators, 0, 0), 45);
-    QCOMPARE(story::NextScene(oddSeparators, 0, 1), 67);
-    QCOMPARE(story::ControlTarget(oddSeparators, story::FirstTargetPosition), 45);
-    QCOMPARE(story::ControlTarget(oddSeparators, story::SecondTargetPosition), 67);
+    QCOMPARE(story::nextScene(oddSeparators, 0, 0), 45);
+    QCOMPARE(story::nextScene(oddSeparators, 0, 1), 67);
+    QCOMPARE(story::controlTarget(oddSeparators, story::FirstTargetPosition), 45);
+    QCOMPARE(story::controlTarget(oddSeparators, story::SecondTargetPosition), 67);
     // Everything else goes on to index + 1, whatever the answer.
     for (const char *control : {"0", "1", "6", "7", "x"}) {
         const story::Scene scene{"", "", "", control};
-        QCOMPARE(story::NextScene(scene, 4, 0), 5);
-        QCOMPARE(story::NextScene(scene, 4, 1), 5);
+        QCOMPARE(story::nextScene(scene, 4, 0), 5);
+        QCOMPARE(story::nextScene(scene, 4, 1), 5);
     }
     // Against the branch tables of the design.
-    QCOMPARE(story::NextScene(story::SfcScriptBoy[9], 9, 0), 28);
-    QCOMPARE(story::NextScene(story::SfcScriptBoy[9], 9, 1), 10);
-    QCOMPARE(story::NextScene(story::SfcScriptBoy[27], 27, 0), 32);
-    QCOMPARE(story::NextScene(story::SfcScriptGirl[27], 27, 0), 33);
-    QCOMPARE(story::NextScene(story::SpecialScript[26], 26, 0), 27);
-    QCOMPARE(story::NextScene(story::SpecialScript[26], 26, 1), 31);
-    QCOMPARE(story::NextScene(story::SpecialScript[37], 37, 0), 12);
-    QCOMPARE(story::NextScene(story::ShortScript[4], 4, 1), 5);
+    QCOMPARE(story::nextScene(story::SfcScriptBoy[9], 9, 0), 28);
+    QCOMPARE(story::nextScene(story::SfcScriptBoy[9], 9, 1), 10);
+    QCOMPARE(story::nextScene(story::SfcScriptBoy[27], 27, 0), 32);
+    QCOMPARE(story::nextScene(story::SfcScriptGirl[27], 27, 0), 33);
+    QCOMPARE(story::nextScene(story::SpecialScript[26], 26, 0), 27);
+    QCOMPARE(story::nextScene(story::SpecialScript[26], 26, 1), 31);
+    QCOMPARE(story::nextScene(story::SpecialScript[37], 37, 0), 12);
+    QCOMPARE(story::nextScene(story::ShortScript[4], 4, 1), 5);
 }
 
 void TestScript::replaceName()
 {
-    QCOMPARE(story::ReplaceName("%s「%sと%s！", "ゆうしゃ"),
+    QCOMPARE(story::replaceName("%s「%sと%s！", "ゆうしゃ"),
              QString("ゆうしゃ「ゆうしゃとゆうしゃ！"));
-    QCOMPARE(story::ReplaceName("王「%sよ！   ", "ロト"), QString("王「ロトよ！   "));
-    QCOMPARE(story::ReplaceName("%s%s", "ab"), QString("abab"));
+    QCOMPARE(story::replaceName("王「%sよ！   ", "ロト"), QString("王「ロトよ！   "));
+    QCOMPARE(story::replaceName("%s%s", "ab"), QString("abab"));
     // An empty name removes every placeholder.
-    QCOMPARE(story::ReplaceName("それは %s の　あさ。%s", ""), QString("それは  の　あさ。"));
-    QCOMPARE(story::ReplaceName("%s", ""), QString());
+    QCOMPARE(story::replaceName("それは %s の　あさ。%s", ""), QString("それは  の　あさ。"));
+    QCOMPARE(story::replaceName("%s", ""), QString());
     // No placeholder: unchanged; a lone "%" or "s" is no placeholder.
-    QCOMPARE(story::ReplaceName("なにもなし 100% s", "x"), QString("なにもなし 100% s"));
-    QCOMPARE(story::ReplaceName(QString(), "x"), QString());
+    QCOMPARE(story::replaceName("なにもなし 100% s", "x"), QString("なにもなし 100% s"));
+    QCOMPARE(story::replaceName(QString(), "x"), QString());
     // The search restarts from the start after each replacement: a name that
     // completes a new "%s" with the text after it is replaced again.
-    QCOMPARE(story::ReplaceName("%ss", "%"), QString("%"));
-    QCOMPARE(story::ReplaceName("a%s%s", "b%"), QString("ab%b%"));
+    QCOMPARE(story::replaceName("%ss", "%"), QString("%"));
+    QCOMPARE(story::replaceName("a%s%s", "b%"), QString("ab%b%"));
     // Every line of every script, with a name of the maximum 14 bytes.
     const QString name = "ＡＢＣＤＥＦＧ";
     for (const NamedScript &s : AllScripts)
         for (const story::Scene &scene : s.script)
             for (int line = 1; line <= 3; ++line) {
                 const QString l = text(lineOf(scene, line));
-                const QString shown = story::ReplaceName(l, name);
+                const QString shown = story::replaceName(l, name);
                 QVERIFY(!shown.contains("%s"));
                 QCOMPARE(shown.size(), l.size() + l.count("%s") * (name.size() - 2));
             }

@@ -189,7 +189,7 @@ private Q_SLOTS:
     {
         QFETCH(int, natural);
         QFETCH(QList<int>, widths);
-        QCOMPARE(story::RevealWidths(natural), widths);
+        QCOMPARE(story::revealWidths(natural), widths);
     }
 
     void nameInALine_data()
@@ -309,7 +309,7 @@ private Q_SLOTS:
         for (int scene : route) {
             if (scene != 0)
                 sounds.append("DO");
-            if (story::HasVoice(story::SfcScriptBoy[scene]))
+            if (story::hasVoice(story::SfcScriptBoy[scene]))
                 sounds << "RA"
                        << "";
         }

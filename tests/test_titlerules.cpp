@@ -28,7 +28,7 @@ private Q_SLOTS:
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(bool, inside);
-        QCOMPARE(game::ReleaseInside(x, y, 121, 25), inside);
+        QCOMPARE(game::releaseInside(x, y, 121, 25), inside);
     }
 
     void timeLimit_data()
@@ -59,7 +59,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, parameters);
         QFETCH(int, timeLimit);
-        QCOMPARE(game::TimeLimitFromParameters(parameters, 10), timeLimit);
+        QCOMPARE(game::timeLimitFromParameters(parameters, 10), timeLimit);
     }
 };
 

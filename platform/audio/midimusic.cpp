@@ -5,6 +5,7 @@
 #include "midimusic.h"
 
 #include "musicfolders.h"
+#include "platform/logging.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace platform::audio {
 
@@ -313,10 +313,12 @@ void FluidMusic::open(const QString &name)
         static QStringList reported;
         if (!reported.contains(name, Qt::CaseInsensitive)) {
             reported.append(name);
-            std::fprintf(stderr,
-                         "TORVA: cannot play %s (missing or not a MIDI file in %s), no music\n",
-                         qPrintable(name),
-                         qPrintable((QStringList{QDir::currentPath()} + folders).join(", ")));
+            platform::warn(
+                lcAudio(),
+                QStringLiteral("cannot play %1 (missing or not a MIDI file in %2), "
+                               "no music")
+                    .arg(name,
+                         (QStringList{QDir::currentPath()} + folders).join(QStringLiteral(", "))));
         }
         return;
     }
@@ -398,7 +400,8 @@ bool FluidMusic::ensureSynth()
     const QByteArray path =
         fromEnvironment.isEmpty() ? QByteArray(DefaultSoundFont) : fromEnvironment;
     if (!QFileInfo::exists(QFile::decodeName(path)) || !fluid_is_soundfont(path.constData())) {
-        std::fprintf(stderr, "TORVA: no soundfont at %s, the music is silent\n", path.constData());
+        platform::warn(lcAudio(), QStringLiteral("no soundfont at %1, the music is silent")
+                                      .arg(QString::fromLocal8Bit(path)));
         return false;
     }
     settings_ = new_fluid_settings();
@@ -409,8 +412,9 @@ bool FluidMusic::ensureSynth()
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
     synth_ = new_fluid_synth(settings_);
     if (!synth_ || fluid_synth_sfload(synth_, path.constData(), 1) == FLUID_FAILED) {
-        std::fprintf(stderr, "TORVA: cannot load the soundfont %s, the music is silent\n",
-                     path.constData());
+        platform::warn(lcAudio(),
+                       QStringLiteral("cannot load the soundfont %1, the music is silent")
+                           .arg(QString::fromLocal8Bit(path)));
         if (synth_)
             delete_fluid_synth(synth_);
         synth_ = nullptr;

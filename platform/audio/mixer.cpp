@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "mixer.h"
+#include "platform/logging.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -10,7 +11,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace platform::audio {
 
@@ -52,8 +52,9 @@ bool AudioOutput::ensureOpen()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, AppName);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "TORVA: no sound output, playing silently (SDL audio: %s)\n",
-                     SDL_GetError());
+        platform::warn(lcAudio(),
+                       QStringLiteral("no sound output, playing silently (SDL audio: %1)")
+                           .arg(QString::fromUtf8(SDL_GetError())));
         return false;
     }
     SDL_AudioSpec want{};
@@ -66,9 +67,9 @@ bool AudioOutput::ensureOpen()
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) {
-        std::fprintf(stderr,
-                     "TORVA: no sound output, playing silently (cannot open audio device: %s)\n",
-                     SDL_GetError());
+        platform::warn(lcAudio(), QStringLiteral("no sound output, playing silently (cannot open "
+                                                 "audio device: %1)")
+                                      .arg(QString::fromUtf8(SDL_GetError())));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

@@ -45,7 +45,7 @@ void createForms()
     static bool created = false;
     if (!created) {
         created = true;
-        CreateForms();
+        createWindows();
     }
 }
 

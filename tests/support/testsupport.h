@@ -38,6 +38,13 @@ inline bool shownOnScreen(const QWidget *widget)
     return widget->isVisible();
 }
 
+// What the title bar's close button asks of a window: Qt's close(), which the
+// form's close query may refuse. A form's Close() is the game's own closing.
+inline void closeFromWindowSystem(QWidget *window)
+{
+    window->close();
+}
+
 // Every modal window closes as soon as it shows; the story is left at once, as
 // its skip hint allows after a first story played to its end.
 void closeModalsAtOnce();
