@@ -87,6 +87,16 @@ lint: package
 	appstreamcli validate --pedantic --no-net $(BUILD_DIR)/lint/usr/share/metainfo/*.xml
 	reuse lint
 
+# The committed HEAD on a fresh clone in a minimal Debian 13 (trixie) system,
+# made with debootstrap from the Debian archive and cached in
+# /var/cache/torva-debian13: `make test` and `make lint` there (.ci/debian13).
+# Needs root.
+DEBIAN13_PACKAGES := debootstrap git
+.PHONY: test-debian13
+test-debian13:
+	$(call install_missing,$(DEBIAN13_PACKAGES))
+	.ci/debian13
+
 # Release build of the game and its benchmark programs in build-bench/, then
 # one table of measured figures against their targets (under Xvfb).
 .PHONY: bench
