@@ -130,11 +130,14 @@ fuzz: deps
 # both runs). The tests run without a D-Bus session, and the game needs no
 # desktop portal: QT_NO_XDG_DESKTOP_PORTAL keeps Qt 6.5 and later from
 # sending a portal query that never gets its answer (and leaks its watcher).
+# Allocations are traced with the full unwinder: Debian's GLib has no frame
+# pointers, and the quick trace ends inside g_malloc, before the library
+# that allocated, which the suppressions name.
 test-asan: deps test-deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVA_SANITIZE=ON
 	cmake --build build-asan
 	cd build-asan && QT_QPA_PLATFORM=offscreen QT_NO_XDG_DESKTOP_PORTAL=1 \
-		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/stress/lsan.supp:print_suppressions=0 \
 		ctest --output-on-failure --repeat until-pass:2
