@@ -127,17 +127,17 @@ fuzz: deps
 # The whole test suite built with AddressSanitizer and UBSan. Instrumented,
 # the sound tests' real-time mixing can fall behind their waits once; a test
 # that fails is run once more and must pass then (a sanitizer report fails
-# both runs). The tests run without a D-Bus session, and the game needs no
-# desktop portal: QT_NO_XDG_DESKTOP_PORTAL keeps Qt 6.5 and later from
-# sending a portal query that never gets its answer (and leaks its watcher).
-# Allocations are traced with the full unwinder: Debian's GLib has no frame
-# pointers, and the quick trace ends inside g_malloc, before the library
-# that allocated, which the suppressions name.
+# both runs). The game needs no desktop portal, and the tests run without a
+# D-Bus session: QT_NO_XDG_DESKTOP_PORTAL keeps Qt 6.5 and later from asking
+# the portal at start-up, a query whose unanswered watcher a copy that ends
+# at once (the second copy of the single-instance test) leaves behind.
+# The tests that start a real synthesiser trace allocations in full (see
+# tests/CMakeLists.txt).
 test-asan: deps test-deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVA_SANITIZE=ON
 	cmake --build build-asan
 	cd build-asan && QT_QPA_PLATFORM=offscreen QT_NO_XDG_DESKTOP_PORTAL=1 \
-		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0 \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/stress/lsan.supp:print_suppressions=0 \
 		ctest --output-on-failure --repeat until-pass:2
