@@ -88,6 +88,16 @@ lint: package
 	appstreamcli validate --pedantic --no-net $(BUILD_DIR)/lint/usr/share/metainfo/*.xml
 	reuse lint
 
+# The committed HEAD on a fresh clone in a minimal Debian 13 (trixie) system,
+# made with debootstrap from the Debian archive and cached in
+# /var/cache/torva-debian13: `make test` and `make lint` there (.ci/debian13).
+# Needs root.
+DEBIAN13_PACKAGES := debootstrap git
+.PHONY: test-debian13
+test-debian13:
+	$(call install_missing,$(DEBIAN13_PACKAGES))
+	.ci/debian13
+
 # Release build of the game and its benchmark programs in build-bench/, then
 # one table of measured figures against their targets (under Xvfb).
 .PHONY: bench
@@ -118,11 +128,16 @@ fuzz: deps
 # The whole test suite built with AddressSanitizer and UBSan. Instrumented,
 # the sound tests' real-time mixing can fall behind their waits once; a test
 # that fails is run once more and must pass then (a sanitizer report fails
-# both runs).
+# both runs). The game needs no desktop portal, and the tests run without a
+# D-Bus session: QT_NO_XDG_DESKTOP_PORTAL keeps Qt 6.5 and later from asking
+# the portal at start-up, a query whose unanswered watcher a copy that ends
+# at once (the second copy of the single-instance test) leaves behind.
+# The tests that start a real synthesiser trace allocations in full (see
+# tests/CMakeLists.txt).
 test-asan: deps test-deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVA_SANITIZE=ON
 	cmake --build build-asan
-	cd build-asan && QT_QPA_PLATFORM=offscreen \
+	cd build-asan && QT_QPA_PLATFORM=offscreen QT_NO_XDG_DESKTOP_PORTAL=1 \
 		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/stress/lsan.supp:print_suppressions=0 \

@@ -222,7 +222,11 @@ public:
     TNotifyEvent OnChange;
 };
 
+// A QObject class of its own, so that findChild<TButton *>() and
+// qobject_cast find buttons and nothing else.
 class TButton : public TVisibility<QPushButton> {
+    Q_OBJECT
+
 public:
     explicit TButton(QWidget *parent);
 

@@ -5,7 +5,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The game in a bad environment: it never crashes, and what it cannot do is
-# said in one line on standard error. Usage: bad_environment.sh <torva>
+# said in one line of its own on standard error. Only the game's own lines
+# (those that begin with "TORVA: ") are read: what Qt or the libraries print
+# besides differs from one release to the next.
+# Usage: bad_environment.sh <torva>
 set -u
 game=$1
 work=$(mktemp -d)
@@ -26,7 +29,7 @@ check() {
     kill -TERM $pid 2>/dev/null
     wait $pid
     local code=$? said
-    said=$(grep -v 'propagateSizeHints' "$work/err")
+    said=$(grep '^TORVA: ' "$work/err")
     [ "$code" = "$want_code" ] || fail "$name: exit code $code"
     if [ -n "$want_said" ]; then
         [ "$(printf '%s\n' "$said" | grep -c .)" = 1 ] || fail "$name: said '$said'"
