@@ -50,6 +50,10 @@ started=$(date +%s)
 # TORVA_E2E_SCREENSHOT=file.png keeps a picture of the screen at a failure.
 fail() {
     echo "FAIL: $*"
+    if [ -s "$work/game.log" ]; then
+        echo "The game said:"
+        cat "$work/game.log"
+    fi
     [ -n "${TORVA_E2E_SCREENSHOT:-}" ] && import -window root "$TORVA_E2E_SCREENSHOT"
     exit 1
 }
@@ -130,7 +134,7 @@ story_x=$((screen_w / 2)) story_y=$((screen_h / 2 + screen_h / 8))
 # Start.
 if [ -n "$game" ]; then
     mkdir "$work/cwd" && cd "$work/cwd" || fail "no scratch folder"
-    "$game" &
+    "$game" 2>"$work/game.log" &
     pid=$!
 else
     gtk-launch "$entry" || fail "gtk-launch $entry failed"
@@ -178,8 +182,22 @@ quiet_from=$(audio_mark)
 sleep 0.8
 quiet_to=$(audio_mark)
 xdotool click 1
-sleep 0.4 # the fourth scene: the music starts
-music_from=$(audio_mark)
+# The fourth scene: the music starts. Its soundfont takes a moment to load,
+# longer in an instrumented build, so wait for the output itself (up to 10 s
+# of it), then take 1.2 s of music from there.
+clicked=$(audio_mark)
+music_from=
+for _ in $(seq 50); do
+    sleep 0.2
+    heard=$(audio_mark)
+    peak=$(audio_stat "$clicked" "$heard" 'Maximum amplitude')
+    if awk -v p="${peak:-0}" 'BEGIN { exit !(p > 0.005) }'; then
+        music_from=$heard
+        break
+    fi
+done
+[ -n "$music_from" ] || fail "the music is silent (nothing within 10 s of the fourth scene)"
+echo "the music starts $(((music_from - clicked) * 1000 / 44100)) ms or less after the fourth scene"
 sleep 1.2
 music_to=$(audio_mark)
 for _ in $(seq 12); do
