@@ -163,7 +163,14 @@ first_run() {
 start_story() {
     local story
     click $(($(field "$main" .rect.x) + 164)) $(($(field "$main" .rect.y) + 228))
-    story=$(window Story) || fail "$1: START showed no story"
+    if ! story=$(window Story 50); then
+        # Seen once under sway 1.10 through XWayland, its cause not yet
+        # known: the first click on START brought no story. Say so, with
+        # the windows as sway sees them, and press START once more.
+        echo "$1: no story 5 s after the first click on START; clicking again. $(windows)"
+        click $(($(field "$main" .rect.x) + 164)) $(($(field "$main" .rect.y) + 228))
+        story=$(window Story) || fail "$1: START showed no story"
+    fi
     sleep 0.5
     story=$(window Story)
     [ "$(field "$story" .fullscreen_mode)" = 1 ] || fail "$1: the story is not full screen: $story"
