@@ -96,8 +96,10 @@ DisplaySession probeDisplaySession()
     DisplaySession session;
     session.x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
     const QString desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
-    session.gnome =
-        desktops.split(QLatin1Char(':')).contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+    const QStringList names = desktops.split(QLatin1Char(':'));
+    session.gnome = names.contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+    session.sway = !qEnvironmentVariableIsEmpty("SWAYSOCK") ||
+                   names.contains(QLatin1String("sway"), Qt::CaseInsensitive);
     if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET")) {
         // A socket handed over can be connected once only: Qt's.
         session.wayland = true;
@@ -111,7 +113,8 @@ DisplaySession probeDisplaySession()
 
 QByteArray platformsToTry(const DisplaySession &session)
 {
-    if (session.wayland && (!session.x11 || (session.waylandScale > 1 && !session.gnome)))
+    if (session.wayland &&
+        (!session.x11 || session.sway || (session.waylandScale > 1 && !session.gnome)))
         return "wayland;xcb";
     return "xcb;wayland";
 }

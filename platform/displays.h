@@ -22,6 +22,10 @@ struct DisplaySession {
     // GNOME Shell (XDG_CURRENT_DESKTOP): natively it places the boxes at the
     // screen's top left and leaves the keyboard on the window clicked.
     bool gnome = false;
+    // sway (SWAYSOCK, or XDG_CURRENT_DESKTOP): through XWayland, sway 1.10
+    // may show a new window half its size off the frame that takes its
+    // clicks, out of the player's reach.
+    bool sway = false;
 };
 
 // Reads DISPLAY and WAYLAND_DISPLAY and asks the Wayland compositor, if
@@ -33,7 +37,8 @@ DisplaySession probeDisplaySession();
 // the windows keep the places they choose and every compositor keeps the
 // boxes above the story with the keyboard. Native Wayland first on a scaled
 // screen, where it is sharp and XWayland blurs, except on GNOME, where a
-// blurred game beats boxes that lose the keyboard; and where no X server is.
+// blurred game beats boxes that lose the keyboard; on sway at any scale,
+// where XWayland may leave START out of reach; and where no X server is.
 QByteArray platformsToTry(const DisplaySession &session);
 
 // Qt ends the process with a page of its own when no platform could be

@@ -42,7 +42,8 @@ set(CPACK_INSTALL_CMAKE_PROJECTS
 # both are recommended, and so are Qt's own Japanese texts (without them the
 # message boxes' buttons read Yes and No in the Japanese game). Qt's Wayland
 # platform is recommended too: on a scaled Wayland screen the game runs
-# natively and is sharp, and a Wayland session without XWayland needs it.
+# natively and is sharp, on sway it runs natively at any scale, and a Wayland
+# session without XWayland needs it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-morisawa-bizud-gothic")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

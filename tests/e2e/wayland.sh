@@ -12,10 +12,12 @@
 #      the desktop entry's name as its app id; the story is full screen; a
 #      click on the story while the name box or the sex choice is open leaves
 #      the box above it with the keyboard, and the typed name reaches it.
-#   2. Scale 1, where the game runs through XWayland: the windows' X11 class
-#      is the entry's StartupWMClass, the story is full screen, the name box
-#      stays above the story after a click on it.
-#   3. XWayland not answering: the game falls back to Wayland.
+#   2. Scale 1: on sway the game runs natively; told it runs elsewhere (KWin),
+#      through XWayland, where the windows' X11 class is the entry's
+#      StartupWMClass, the story is full screen, the name box stays above the
+#      story after a click on it.
+#   3. XWayland not answering (elsewhere than on sway, where X11 comes
+#      first): the game falls back to Wayland.
 #
 #   wayland.sh GAME DESKTOP_ENTRY
 set -u
@@ -96,14 +98,16 @@ EOF
     xdotool mousemove 1 1
 }
 
-# Starts the game with a fresh records folder on the given X display.
+# Starts the game with a fresh records folder on the given X display, in the
+# given desktop (default sway; any other is told no sway is there).
 start_game() {
-    local home=$work/game$RANDOM
+    local home=$work/game$RANDOM desktop=${2:-sway} not_sway=()
+    [ "$desktop" = sway ] || not_sway=(-u SWAYSOCK)
     mkdir -p -m 700 "$home/run"
     [ "$(id -u)" = 0 ] && chown -R 65534:65534 "$home"
     game_log=$home/log
-    (cd "$home" && exec env XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/config" \
-        SDL_AUDIODRIVER=dummy LANGUAGE=ja QT_QPA_PLATFORM= XDG_CURRENT_DESKTOP=sway DISPLAY="$1" ${TORVA_E2E_GAME_ENV:-} \
+    (cd "$home" && exec env "${not_sway[@]}" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/config" \
+        SDL_AUDIODRIVER=dummy LANGUAGE=ja QT_QPA_PLATFORM= XDG_CURRENT_DESKTOP="$desktop" DISPLAY="$1" ${TORVA_E2E_GAME_ENV:-} \
         "${as_session_user[@]}" "$game" >"$home/log" 2>&1) &
     pid=$!
 }
@@ -159,18 +163,28 @@ first_run() {
     done
     fail "$1: no main window after the first-run message: $(windows)"
 }
+# How far from its frame (main's rect, where it takes clicks) sway shows the
+# main window through XWayland: "dx dy". sway 1.10 sometimes shows a newly
+# mapped X11 window half its size down and to the right of its frame, START
+# out of reach, until it configures the window again (when the window's only
+# picture came with its mapping, sway centres it by a size of 0). Over the
+# window, XWayland's pointer is sway's pointer less that offset; three
+# quarters into the frame is inside the picture either way.
+drawn_offset() {
+    local x y where
+    x=$(($(field "$main" .rect.x) + $(field "$main" .rect.width) * 3 / 4))
+    y=$(($(field "$main" .rect.y) + $(field "$main" .rect.height) * 3 / 4))
+    xdotool mousemove $((x * scale)) $((y * scale))
+    sleep 0.3
+    where=$(DISPLAY=$XWAYLAND_DISPLAY "${as_session_user[@]}" xdotool getmouselocation) || return 1
+    [[ $where =~ x:([0-9]+)\ y:([0-9]+) ]] || return 1
+    echo "$((x - BASH_REMATCH[1])) $((y - BASH_REMATCH[2]))"
+}
 # START on the main window; checks the story covers the screen.
 start_story() {
     local story
     click $(($(field "$main" .rect.x) + 164)) $(($(field "$main" .rect.y) + 228))
-    if ! story=$(window Story 50); then
-        # Seen once under sway 1.10 through XWayland, its cause not yet
-        # known: the first click on START brought no story. Say so, with
-        # the windows as sway sees them, and press START once more.
-        echo "$1: no story 5 s after the first click on START; clicking again. $(windows)"
-        click $(($(field "$main" .rect.x) + 164)) $(($(field "$main" .rect.y) + 228))
-        story=$(window Story) || fail "$1: START showed no story"
-    fi
+    story=$(window Story) || fail "$1: START showed no story"
     sleep 0.5
     story=$(window Story)
     [ "$(field "$story" .fullscreen_mode)" = 1 ] || fail "$1: the story is not full screen: $story"
@@ -226,33 +240,45 @@ gone Name || fail "scale 2: the name box did not close after the sex choice"
 echo "scale 2: native Wayland, app id $app_id, story full screen, boxes kept above the story"
 stop_sway
 
-# 2. Through XWayland at scale 1.
+# 2. Scale 1. On sway the game runs natively here too.
 scale=1
 start_sway 1
 start_game "$XWAYLAND_DISPLAY"
+first_run "scale 1, sway"
+check_windows "scale 1, sway" native
+kill -9 "$pid"
+wait "$pid" 2>/dev/null
+# Through XWayland, the game's choice at scale 1 on other desktops (KWin's).
+start_game "$XWAYLAND_DISPLAY" KDE
 first_run "scale 1"
 check_windows "scale 1" xwayland
-# Under sway 1.10 (Debian 13) a click on START through XWayland often brings
-# no story, a fault not yet understood: the story part of this run is left
-# out there, and says so, until it is.
-sway_version=$(sway --version | grep -oE '[0-9]+\.[0-9]+' | head -n 1)
-if [ "$(printf '%s\n' 1.10 "$sway_version" | sort -V | head -n 1)" = 1.10 ]; then
-    echo "scale 1: XWayland, class $wm_class; the story through XWayland is not checked under sway $sway_version (open fault: START's click is lost)"
-else
-    start_story "scale 1"
-    screen=$(output_rect)
-    click $(($(field "$screen" .width) / 2)) $(($(field "$screen" .height) * 5 / 8))
-    window Name 150 >/dev/null || fail "scale 1: no name box on screen after the title cards (none, or hidden behind the story)"
-    click_beside "scale 1" Name xwayland
-    echo "scale 1: XWayland, class $wm_class, story full screen, name box kept above the story"
+offset=$(drawn_offset) || fail "scale 1: XWayland does not say where its pointer is"
+if [ "$offset" != "0 0" ]; then
+    # sway's fault, the reason the game runs natively on sway: moved as a
+    # player would move it.
+    echo "scale 1: sway shows the main window $offset px off its frame; moved with swaymsg"
+    swaymsg -q "[pid=$pid] move position 0 0"
+    for _ in $(seq 50); do
+        main=$(window TORVA 1)
+        [ "$(field "$main" .rect.x)" = 0 ] && break
+        sleep 0.1
+    done
+    offset=$(drawn_offset) || fail "scale 1: XWayland does not say where its pointer is"
+    [ "$offset" = "0 0" ] || fail "scale 1: the main window is shown $offset px off its frame after a move"
 fi
+start_story "scale 1"
+screen=$(output_rect)
+click $(($(field "$screen" .width) / 2)) $(($(field "$screen" .height) * 5 / 8))
+window Name 150 >/dev/null || fail "scale 1: no name box on screen after the title cards (none, or hidden behind the story)"
+click_beside "scale 1" Name xwayland
+echo "scale 1: natively on sway; through XWayland (as on KWin), class $wm_class, story full screen, name box kept above the story"
 kill -9 "$pid"
 wait "$pid" 2>/dev/null
 
 # 3. An X display that does not answer: the game comes up on Wayland.
 dead=$((number + 500))
 while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
-start_game ":$dead"
+start_game ":$dead" KDE
 first_run "X11 not answering"
 check_windows "X11 not answering" native
 echo "X11 not answering: the game fell back to native Wayland"
