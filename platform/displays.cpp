@@ -68,15 +68,14 @@ int askWaylandScale()
     return answered ? scales.largest : 0;
 }
 
-QByteArray heldBack;
 QtMessageHandler previousHandler = nullptr;
 
-void holdBack(QtMsgType type, const QMessageLogContext &, const QString &message)
+// What a platform says while it is tried is no news: either another one
+// takes the windows, or the one line below says that none did.
+void holdBack(QtMsgType type, const QMessageLogContext &, const QString &)
 {
-    if (type != QtFatalMsg) {
-        heldBack += message.toLocal8Bit() + '\n';
+    if (type != QtFatalMsg)
         return;
-    }
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     std::fprintf(stderr,
@@ -121,16 +120,12 @@ QByteArray platformsToTry(const DisplaySession &session)
 
 void watchPlatformStart()
 {
-    heldBack.clear();
     previousHandler = qInstallMessageHandler(holdBack);
 }
 
 void platformStarted()
 {
     qInstallMessageHandler(previousHandler);
-    // What the platforms tried first said is no news once another one took
-    // the windows.
-    heldBack.clear();
 }
 
 } // namespace platform

@@ -35,10 +35,14 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 work=$(mktemp -d)
 chmod 755 "$work"
 xvfb= sway= pid=
-stop_sway() {
+stop_game() {
     [ -n "$pid" ] && { kill -9 "$pid"; wait "$pid"; } 2>/dev/null
+    pid=
+}
+stop_sway() {
+    stop_game
     [ -n "$sway" ] && { kill "$sway"; wait "$sway"; } 2>/dev/null
-    pid= sway=
+    sway=
 }
 cleanup() {
     stop_sway
@@ -191,6 +195,13 @@ start_story() {
     [ "$(field "$story" .rect)" = "$(output_rect | jq .)" ] ||
         fail "$1: the story covers $(field "$story" '.rect|tojson'), the screen is $(output_rect)"
 }
+# Clicks through the title cards; the name box must come up above the story.
+to_name_box() {
+    local screen
+    screen=$(output_rect)
+    click $(($(field "$screen" .width) / 2)) $(($(field "$screen" .height) * 5 / 8))
+    window Name 150 >/dev/null || fail "$1: no name box on screen after the title cards (none, or hidden behind the story)"
+}
 # Clicks on the story beside the box of the given caption; the box must stay
 # on screen, and natively get the keyboard back. (Through XWayland Qt asks
 # for the box's activation itself; sway 1.7 leaves that request unanswered.)
@@ -224,9 +235,7 @@ start_game "$XWAYLAND_DISPLAY"
 first_run "scale 2"
 check_windows "scale 2" native
 start_story "scale 2"
-screen=$(output_rect)
-click $(($(field "$screen" .width) / 2)) $(($(field "$screen" .height) * 5 / 8))
-window Name 150 >/dev/null || fail "scale 2: no name box on screen after the title cards (none, or hidden behind the story)"
+to_name_box "scale 2"
 focused Name || fail "scale 2: the name box does not have the keyboard"
 click_beside "scale 2" Name native
 xdotool type --delay 100 Hiro
@@ -246,8 +255,7 @@ start_sway 1
 start_game "$XWAYLAND_DISPLAY"
 first_run "scale 1, sway"
 check_windows "scale 1, sway" native
-kill -9 "$pid"
-wait "$pid" 2>/dev/null
+stop_game
 # Through XWayland, the game's choice at scale 1 on other desktops (KWin's).
 start_game "$XWAYLAND_DISPLAY" KDE
 first_run "scale 1"
@@ -267,13 +275,10 @@ if [ "$offset" != "0 0" ]; then
     [ "$offset" = "0 0" ] || fail "scale 1: the main window is shown $offset px off its frame after a move"
 fi
 start_story "scale 1"
-screen=$(output_rect)
-click $(($(field "$screen" .width) / 2)) $(($(field "$screen" .height) * 5 / 8))
-window Name 150 >/dev/null || fail "scale 1: no name box on screen after the title cards (none, or hidden behind the story)"
+to_name_box "scale 1"
 click_beside "scale 1" Name xwayland
 echo "scale 1: natively on sway; through XWayland (as on KWin), class $wm_class, story full screen, name box kept above the story"
-kill -9 "$pid"
-wait "$pid" 2>/dev/null
+stop_game
 
 # 3. An X display that does not answer: the game comes up on Wayland.
 dead=$((number + 500))
