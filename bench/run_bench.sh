@@ -24,12 +24,13 @@ RAW=$WORK/raw
 mkdir -p "$RAW" "$WORK/config" "$WORK/runtime"
 chmod 700 "$WORK/runtime"
 
-# A display of our own.
+# A display of our own, which never resets when its last client leaves: a
+# game connecting meanwhile would be dropped.
 display=90
 while [ -e /tmp/.X11-unix/X$display ] || [ -e /tmp/.X$display-lock ]; do
     display=$((display + 1))
 done
-Xvfb :$display -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+Xvfb :$display -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
 xvfb=$!
 cleanup() {
     kill "$xvfb" 2>/dev/null || true

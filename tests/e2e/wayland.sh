@@ -59,8 +59,9 @@ fail() {
 }
 
 # A virtual X display of 2048 x 1536: at scale 2 sway's output is 1024 x 768.
+# It never resets when its last client leaves (see with_display.sh).
 mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp -noreset 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 read -r -t 20 number <"$work/displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$number
