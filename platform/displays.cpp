@@ -69,21 +69,34 @@ int askWaylandScale()
 }
 
 QtMessageHandler previousHandler = nullptr;
+// Why each platform tried could not connect, in the order said ("could not
+// connect to display :0"): the one line below ends with it.
+QString reasons;
 
 // What a platform says while it is tried is no news: either another one
-// takes the windows, or the one line below says that none did.
-void holdBack(QtMsgType type, const QMessageLogContext &, const QString &)
+// takes the windows, or the one line below says that none did, and why.
+void holdBack(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type != QtFatalMsg)
+    if (type != QtFatalMsg) {
+        // Qt's plugin loader only repeats that a platform failed; the
+        // platform itself has said how.
+        if (qstrcmp(context.category, "qt.qpa.plugin") != 0) {
+            if (!reasons.isEmpty())
+                reasons += QLatin1String("; ");
+            reasons += message.section(QLatin1Char('\n'), 0, 0).trimmed();
+        }
         return;
+    }
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray why =
+        reasons.isEmpty() ? QByteArray() : (QLatin1String(" Qt said: ") + reasons).toUtf8();
     std::fprintf(stderr,
                  "TORVA: cannot open the game's windows: no display accepted them "
-                 "(DISPLAY=%s, WAYLAND_DISPLAY=%s, tried %s).\n",
+                 "(DISPLAY=%s, WAYLAND_DISPLAY=%s, tried %s).%s\n",
                  display.isEmpty() ? "unset" : display.constData(),
                  wayland.isEmpty() ? "unset" : wayland.constData(),
-                 qgetenv("QT_QPA_PLATFORM").constData());
+                 qgetenv("QT_QPA_PLATFORM").constData(), why.constData());
     std::fflush(stderr);
     _exit(1);
 }
@@ -126,6 +139,7 @@ void watchPlatformStart()
 void platformStarted()
 {
     qInstallMessageHandler(previousHandler);
+    reasons.clear();
 }
 
 } // namespace platform

@@ -43,7 +43,8 @@ QByteArray platformsToTry(const DisplaySession &session);
 
 // Qt ends the process with a page of its own when no platform could be
 // started. From now until platformStarted() its messages are not shown, and
-// if it gives up, the game says so in one line and exits with status 1.
+// if it gives up, the game says so in one line, ending with why each
+// platform could not connect, and exits with status 1.
 void watchPlatformStart();
 void platformStarted();
 

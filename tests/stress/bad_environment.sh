@@ -42,10 +42,10 @@ touch "$work/file"
 mkdir -p "$work/dir/TORVA/HKCU.reg"
 check "no display" 1 "no display" -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=
 # Displays that do not answer: both window systems are tried, then one line
-# and status 1 instead of Qt's abort.
+# and status 1 instead of Qt's abort, ending with why (Qt names the display).
 dead=:900
 while [ -e "/tmp/.X11-unix/X${dead#:}" ]; do dead=:$((${dead#:} + 1)); done
-check "X display not answering" 1 "cannot open the game's windows" -u WAYLAND_DISPLAY \
+check "X display not answering" 1 "cannot open the game's windows.* Qt said: .*$dead" -u WAYLAND_DISPLAY \
     DISPLAY=$dead QT_QPA_PLATFORM=
 check "neither display answering" 1 "cannot open the game's windows" DISPLAY=$dead \
     WAYLAND_DISPLAY="$work/no-compositor" QT_QPA_PLATFORM=
