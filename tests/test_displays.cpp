@@ -69,7 +69,9 @@ private Q_SLOTS:
         QVERIFY(session.gnome);
         QVERIFY(!session.sway);
         // sway's own sessions name it in XDG_CURRENT_DESKTOP, or only set
-        // SWAYSOCK for their programs.
+        // SWAYSOCK for their programs: read from the names alone, without
+        // asking any compositor.
+        qunsetenv("WAYLAND_DISPLAY");
         qputenv("XDG_CURRENT_DESKTOP", "sway");
         QVERIFY(platform::probeDisplaySession().sway);
         qputenv("XDG_CURRENT_DESKTOP", "KDE");
